@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/assets/AssetError.h"
+#include "runtime/draw/Picture.h"
+#include "runtime/sound/Sound.h"
+
+namespace rt {
+
+struct ClipData;
+struct Rig;
+class Node;
+
+enum class AssetKind { Drawing, Clip, Rig };
+
+/// Everything under the data folder, by name, each loaded when it is first asked for and then kept.
+///
+/// A name in `assets/cast`, `assets/ui` or another folder at that depth is known everywhere. A name in a
+/// deeper folder such as `assets/stages/00-rink` belongs to that folder: others write `00-rink/name`. Code
+/// may leave the folder out while the name is unique. What is missing or faulty throws AssetError.
+class Library {
+ public:
+  /// Old colour to new, as they are written in the drawing.
+  using Recolouring = std::map<std::string, std::string>;
+
+  struct Entry {
+    AssetKind kind;
+    std::string name;
+    std::string folder;  ///< empty when it is known everywhere
+    SourceLine where;
+
+    std::string fullName() const { return folder.empty() ? name : folder + "/" + name; }
+  };
+
+  /// `dataFolder` holds `assets/` and the rendered `sounds/`.
+  Library(std::string dataFolder, Rasteriser& rasteriser);
+  ~Library();
+
+  bool has(AssetKind kind, std::string_view name) const;
+  const ClipData& clip(std::string_view name);
+  PicturePtr drawing(std::string_view name);
+  /// `sounds/NAME.wav`. It stays in memory only while somebody holds it.
+  std::shared_ptr<const Sound> sound(const std::string& name);
+  /// A file under `assets/`.
+  std::string text(const std::string& path) const;
+
+  /// Makes a picture that is not in any file.
+  PicturePtr picture(Picture::Source source) const;
+  Rasteriser& rasteriser() const { return rasteriser_; }
+
+  // For asset files, which name things from their own folder, and for the tools.
+  const std::vector<Entry>& entries() const { return entries_; }
+  const Entry* find(AssetKind kind, std::string_view name, std::string_view fromFolder) const;
+  /// Fails at `name` when there is none.
+  const Entry& require(AssetKind kind, const Node& name) const;
+  const ClipData& clip(const Entry& entry);
+  /// A clip of its own, made from one that has `params`.
+  const ClipData& clip(const Entry& entry, const Node& arguments);
+  const Rig& rig(const Entry& entry);
+  PicturePtr drawing(const Entry& entry, const Recolouring& recolouring = {});
+  /// A name from `assets/palette.yaml`, or "#rrggbb".
+  Rgb color(const Node& value);
+
+ private:
+  struct Cache;
+
+  void index();
+  const Entry* findAnywhere(AssetKind kind, std::string_view name) const;
+  const Entry& requireAnywhere(AssetKind kind, std::string_view name) const;
+  const Node& definition(const Entry& entry);
+
+  std::string dataFolder_;
+  Rasteriser& rasteriser_;
+  std::vector<Entry> entries_;
+  std::multimap<std::string, std::size_t, std::less<>> byName_;
+  std::unique_ptr<Cache> cache_;
+};
+
+}  // namespace rt

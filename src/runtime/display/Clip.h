@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "runtime/display/Container.h"
+
+namespace rt {
+
+struct ClipData;
+struct Cue;
+struct PartData;
+
+/// A playhead on a timeline that is constant and shared. Frames count from 1.
+///
+/// The parts of frame 1 exist, and their cues have run, by the time a derived class initialises its
+/// members, so it may hold `Clip& door = part("door");` for any part that spans all its frames.
+class Clip : public Container {
+ public:
+  /// One empty frame, for code to fill.
+  Clip();
+  /// Throws AssetError when the library has no such clip.
+  explicit Clip(std::string_view libraryName);
+  explicit Clip(const ClipData& data);
+
+  Clip* asClip() override { return this; }
+  const ClipData& data() const { return data_; }
+  int currentFrame() const { return frame_; }
+  int totalFrames() const;
+  /// The last label at or before the current frame; empty when there is none.
+  std::string_view currentLabel() const;
+  bool isPlaying() const { return playing_; }
+
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  /// The frame's cues run inside the call, and their own stop or jump wins. An unknown label throws.
+  void gotoAndPlay(int frame) { jump(frame, true); }
+  void gotoAndStop(int frame) { jump(frame, false); }
+  void gotoAndPlay(std::string_view label) { jump(frameOf(label), true); }
+  void gotoAndStop(std::string_view label) { jump(frameOf(label), false); }
+
+  /// Moves this clip and every playing clip inside it on by one frame.
+  void advanceTree();
+  /// Brings it to `frame` as if it had played there, stops included, without a sound or a callback.
+  void rehearseTo(int frame);
+  /// Stops it and every clip inside it.
+  void stopTree();
+
+  /// Whether a `call` cue of that name, here or in a clip inside, would end at this clip.
+  bool answers(std::string_view callback) const { return answers_.contains(callback); }
+
+  void listPictures(std::vector<PictureUse>& uses, double scale) const override;
+
+ protected:
+  /// Takes the `call` cues of that name. See also ANSWER_CUE.
+  void answer(std::string callback, std::function<void()> handler);
+  /// One frame of a playing clip.
+  virtual void advance();
+  /// The parent's timeline shows `frame`, and this clip is its part `part`.
+  virtual void follow(const PartData& part, int frame);
+  void built() override;
+
+ private:
+  struct Slot {
+    bool live = false;  ///< the playhead is inside the part's span, even if code has removed the object
+    Handle<DisplayObject> object;
+  };
+
+  int frameOf(std::string_view label) const;
+  void jump(int frame, bool playing);
+  void enter(int frame);
+  void arrangeParts();
+  void placePart(std::size_t index);
+  void linkParts();
+  void runCues();
+  void runCue(const Cue& cue);
+  void call(const Cue& cue);
+  void collectPlaying(std::vector<Clip*>& clips);
+
+  const ClipData& data_;
+  std::vector<Slot> slots_;
+  int frame_ = 1;
+  bool playing_ = true;
+  bool underConstruction_ = true;
+  std::uint64_t movedAt_ = 0;  ///< so that a clip placed or moved during an advance sits that one out
+  std::vector<int> framesInCues_;
+  std::vector<const Cue*> waitingCalls_;
+  std::map<std::string, std::function<void()>, std::less<>> answers_;
+};
+
+}  // namespace rt
+
+/// In a clip's constructor: the cue `call NAME` runs the member function NAME.
+#define ANSWER_CUE(method) answer(#method, [this] { method(); })
