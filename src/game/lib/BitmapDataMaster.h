@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "runtime/display/Bitmap.h"
+
+namespace vorlo {
+
+class Pro;
+
+/// The pictures of items, stages and cards, each made from the library once. A picture that the library
+/// lacks, as it does for a stage that is not built yet, comes back empty.
+class BitmapDataMaster {
+ public:
+  static constexpr const char* ITEM_ICON_NAME = "IMG_ICON_";
+  static constexpr const char* STAGE_ICON_NAME = "IMG_StageIcon";
+  static constexpr const char* DATAICON_NONE_NAME = "IMG_DataIconNone";
+  static constexpr const char* DATAICON_WAKU_NAME = "IMG_DataIconWaku";
+  static constexpr const char* DATAICON_NAME = "IMG_ZUKAN_";
+
+  explicit BitmapDataMaster(const Pro& pro) : pro(pro) {}
+  /// Makes the cards' backs and frames ahead.
+  void _init();
+
+  rt::BitmapData getItemIcon(int itemNo);
+  rt::BitmapData getStageIcon(int displayNo);
+  /// The back and the frame of a card of that rarity; an unknown rarity counts as the lowest.
+  rt::BitmapData getDataIconNone(int rarity);
+  rt::BitmapData getDataIconWaku(int rarity);
+  /// The picture of a stage's card.
+  rt::BitmapData getDataIcon(int displayNo, int index);
+
+ private:
+  rt::BitmapData picture(const std::string& name);
+
+  const Pro& pro;
+  std::map<std::string, rt::BitmapData> pictures_;
+};
+
+}  // namespace vorlo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/system/StoreValue.h"
+
+namespace vorlo {
+
+class OneSQL;
+
+/// A named key-value store in one table of the user database. Get one from `OneSQL::getLocal`.
+///
+///     so.data["soundNg"] = 1;
+///     so.flush();
+class MySqlLite {
+ public:
+  MySqlLite(OneSQL& oneSQL, std::string name);
+  ~MySqlLite();
+
+  /// The live values. Setting one to null removes its row; erasing the key leaves the row alone.
+  std::map<std::string, StoreValue> data;
+
+  /// A plain value as an integer; 0 when the key is missing.
+  std::int64_t integer(const std::string& key) const;
+  /// Writes what has changed in one transaction, which is on the disk when this returns.
+  void flush();
+  void backupEXE();
+
+ private:
+  struct Statements;
+
+  void load();
+
+  OneSQL& oneSQL_;
+  std::string table_;
+  /// What the table holds.
+  std::map<std::string, EncodedValue> dataLast;
+  std::unique_ptr<Statements> statements_;
+};
+
+}  // namespace vorlo

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vorlo {
+
+class MySqlLite;
+class OneSQL;
+class Pro;
+
+/// The player's progress. Every change is on the disk before its setter returns. A number out of range
+/// answers false and changes nothing.
+class StatusManager {
+ public:
+  static constexpr const char* SO_NAME = "vorlo_data";
+  /// So many cleared stages unlock the records screen.
+  static constexpr int DATASCENE_RELEASE_STAGE_NUM = 3;
+  static constexpr int ANKE_RESULT_NONE = -1;
+  static constexpr int ANKE_RESULT_BAD = 0;
+  static constexpr int ANKE_RESULT_NOTGOOD = 1;
+  static constexpr int ANKE_RESULT_GOOD = 2;
+
+  StatusManager(OneSQL& oneSQL, const Pro& pro);
+  /// Loads the progress, or starts it afresh. The tables must have been read.
+  void _init();
+
+  // Stages, by display number.
+  bool saveStageClearData(int displayNo);
+  bool isStageClear(int displayNo) const;
+  int stageClearNum() const;
+  bool isStageRelease(int displayNo) const;
+  /// Opens locked stages, lowest first, until five stand uncleared. True when there was room for one.
+  bool checkStageNewRelease();
+  bool saveStageReleaseAtTitleScene(int displayNo);
+  bool isStageReleaseAtTitleScene(int displayNo) const;
+  bool saveStageClearAtTitleScene(int displayNo);
+  bool isStageClearAtTitleScene(int displayNo) const;
+  int selectStageNo() const;
+  void setSelectStageNo(int displayNo);
+
+  // Hints, counted from 0.
+  bool isStageHintReleased(int displayNo, int hintNo) const;
+  bool releaseStageHint(int displayNo, int hintNo);
+
+  // Cards and their hints, by card number or by custom number and card index.
+  bool isCollectionRelesed(int cardNo) const;
+  bool isStageCollectionRelesed(int customNo, int index) const;
+  void saveCollection(int cardNo);
+  void saveStageCollection(int customNo, int index);
+  bool isCollectionHintReleased(int cardNo) const;
+  bool isStageCollectionHintReleased(int customNo, int index) const;
+  void saveCollectionHint(int cardNo);
+  void saveStageCollectionHint(int customNo, int index);
+
+  /// Once true it is saved, and stays true.
+  bool isReleasedDataScene();
+
+  // These three ignore a write once they are above 0.
+  int dataSceneInitFlg() const;
+  void setDataSceneInitFlg(int value);
+  int howToPlayFlg() const;
+  void setHowToPlayFlg(int value);
+  int reviewDoneFlg() const;
+  void setReviewDoneFlg(int value);
+
+  // These two store a negative value as 0.
+  int hiscore() const;
+  void setHiscore(int score);
+  int reviewYudoStat() const;
+  void setReviewYudoStat(int value);
+
+  int ankeResult() const;
+  /// Ignores what is not an ANKE_RESULT.
+  void setAnkeResult(int result);
+
+ private:
+  int number(const std::string& key) const;
+  void saveNumber(const std::string& key, int value);
+  void saveOnce(const std::string& key, int value);
+  bool flag(const std::string& key, int index) const;
+  bool flag(const std::string& key, int row, int index) const;
+  bool saveFlag(std::vector<int>& flags, int index);
+  void saveCardFlag(const std::string& key, int customNo, int index);
+
+  const Pro& pro;
+  MySqlLite& so_data;
+};
+
+}  // namespace vorlo

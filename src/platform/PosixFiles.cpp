@@ -1,0 +1,108 @@
+#include "platform/PosixFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void fail(const std::string& action, const std::string& path) {
+  throw std::system_error(errno, std::generic_category(), "cannot " + action + " " + path);
+}
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  ~Descriptor() {
+    if (isOpen()) ::close(number_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  bool isOpen() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+void writeAndSync(const std::string& path, std::string_view content) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.isOpen()) fail("create", path);
+  while (!content.empty()) {
+    const ssize_t written = ::write(file.number(), content.data(), content.size());
+    if (written < 0 && errno != EINTR) fail("write", path);
+    if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (::fsync(file.number()) != 0) fail("sync", path);
+}
+
+/// Makes a rename or a removal outlast a power cut. The change has happened by now and some file systems
+/// cannot sync a folder, so a failure is not reported.
+void syncFolderOf(const std::string& path) {
+  const Descriptor folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+  if (folder.isOpen()) ::fsync(folder.number());
+}
+
+}  // namespace
+
+PosixFiles::PosixFiles(std::string storageFolder, std::string installFolder)
+    : storageFolder_(std::move(storageFolder)), installFolder_(std::move(installFolder)) {
+  std::error_code ignored;
+  std::filesystem::create_directories(storageFolder_, ignored);
+}
+
+std::optional<rt::FileFacts> PosixFiles::facts(const std::string& path) const {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return rt::FileFacts{
+      .size = static_cast<std::uint64_t>(status.st_size),
+      .modified = static_cast<rt::Millis>(status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1'000'000)};
+}
+
+std::optional<std::string> PosixFiles::read(const std::string& path) const {
+  const Descriptor file(path, O_RDONLY);
+  if (!file.isOpen()) return std::nullopt;
+  std::string content;
+  std::array<char, 16384> buffer;
+  while (const ssize_t count = ::read(file.number(), buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count > 0) content.append(buffer.data(), static_cast<std::size_t>(count));
+  }
+  return content;
+}
+
+std::uint64_t PosixFiles::freeSpace(const std::string& folder) const {
+  std::error_code error;
+  const auto space = std::filesystem::space(folder, error);
+  return error ? 0 : space.available;
+}
+
+void PosixFiles::replace(const std::string& path, std::string_view content) {
+  // Always the same name, so that what a killed process leaves behind is used up by the next.
+  const std::string draft = path + ".tmp";
+  try {
+    writeAndSync(draft, content);
+    if (::rename(draft.c_str(), path.c_str()) != 0) fail("replace", path);
+  } catch (const std::system_error&) {
+    ::unlink(draft.c_str());
+    throw;
+  }
+  syncFolderOf(path);
+}
+
+void PosixFiles::remove(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) {
+    syncFolderOf(path);
+  } else if (errno != ENOENT) {
+    fail("remove", path);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/host/Files.h"
+
+namespace platform {
+
+/// The machine's own file system.
+class PosixFiles : public rt::Files {
+ public:
+  /// Makes the storage folder if it can; if it cannot, the first write says so.
+  PosixFiles(std::string storageFolder, std::string installFolder);
+
+  std::string storageFolder() const override { return storageFolder_; }
+  std::string installFolder() const override { return installFolder_; }
+
+  std::optional<rt::FileFacts> facts(const std::string& path) const override;
+  std::optional<std::string> read(const std::string& path) const override;
+  std::uint64_t freeSpace(const std::string& folder) const override;
+
+  void replace(const std::string& path, std::string_view content) override;
+  void remove(const std::string& path) override;
+
+ private:
+  std::string storageFolder_;
+  std::string installFolder_;
+};
+
+}  // namespace platform
