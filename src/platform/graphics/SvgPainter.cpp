@@ -1,0 +1,63 @@
+#include "platform/graphics/SvgPainter.h"
+
+#include <librsvg/rsvg.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/graphics/Canvas.h"
+
+namespace platform {
+namespace {
+
+using SvgHandle = Owned<RsvgHandle, g_object_unref>;
+
+[[noreturn]] void fail(GError* reported) {
+  const Owned<GError, g_error_free> error(reported);
+  throw std::runtime_error(error ? error->message : "unreadable SVG");
+}
+
+SvgHandle parse(const std::string& document) {
+  GError* error = nullptr;
+  SvgHandle handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+  if (!handle) fail(error);
+  return handle;
+}
+
+// librsvg cuts translucent groups off at the viewport, whatever cairo's matrix is. So the matrix goes into
+// the document, and the viewport is exactly the pixels being painted.
+std::string transformed(const std::string& document, const rt::Matrix& m) {
+  const std::size_t begin = document.find('>', document.find("<svg")) + 1, end = document.rfind("</svg>");
+  if (end == std::string::npos) return document;
+  const std::string_view whole = document;
+  std::ostringstream result;
+  result.precision(10);
+  result << whole.substr(0, begin) << "<g transform=\"matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' '
+         << m.d << ' ' << m.tx << ' ' << m.ty << ")\">" << whole.substr(begin, end - begin) << "</g></svg>";
+  return std::move(result).str();
+}
+
+}  // namespace
+
+rt::Rect measureSvg(const rt::Svg& drawing) {
+  const RsvgRectangle viewport{0, 0, 1, 1};
+  RsvgRectangle ink{};
+  GError* error = nullptr;
+  const SvgHandle handle = parse(drawing.document);
+  if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error))
+    fail(error);
+  return {ink.x, ink.y, ink.width, ink.height};
+}
+
+void paintSvg(const rt::Svg& drawing, const rt::Matrix& matrix, rt::Image& target) {
+  const SvgHandle handle =
+      parse(transformed(drawing.document, rt::Matrix::translation(-target.left, -target.top) * matrix));
+  const Canvas canvas(target);
+  cairo_identity_matrix(canvas.context());
+  const RsvgRectangle viewport{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+  GError* error = nullptr;
+  if (!rsvg_handle_render_document(handle.get(), canvas.context(), &viewport, &error)) fail(error);
+}
+
+}  // namespace platform
