@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/system/StoreValue.h"
+#include "game/system/store/StoreValue.h"
 
 namespace vorlo {
 
@@ -16,7 +16,7 @@ class OneSQL;
 ///     so.flush();
 class MySqlLite {
  public:
-  MySqlLite(OneSQL& oneSQL, std::string name);
+  MySqlLite(OneSQL& oneSQL, const std::string& name);
   ~MySqlLite();
 
   /// The live values. Setting one to null removes its row; erasing the key leaves the row alone.
@@ -30,11 +30,14 @@ class MySqlLite {
 
  private:
   struct Statements;
+  /// Nothing stands for a row to delete.
+  using Changes = std::map<std::string, std::optional<EncodedValue>>;
 
-  void load();
+  void load(const std::string& table);
+  Changes changes() const;
+  void write(const Changes& changes);
 
   OneSQL& oneSQL_;
-  std::string table_;
   /// What the table holds.
   std::map<std::string, EncodedValue> dataLast;
   std::unique_ptr<Statements> statements_;

@@ -1,30 +1,62 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
-namespace rt {
-class Files;
-}
+#include "game/system/store/SaveFiles.h"
+#include "game/system/store/StorageNotice.h"
+#include "runtime/core/Lifetime.h"
 
 namespace vorlo {
 
 class Main;
 class MySqlLite;
 
-/// The database service: it owns the stores, their file and its backup.
+/// The database service: it owns the stores and their connections, keeps the backup and recovers from it.
+///
+/// After a failure that it cannot repair it tells the player and is out of order for the rest of the run: the
+/// stores work on in memory, and nothing but the restore button touches a file.
 class OneSQL {
  public:
-  /// Opens the files named after `appPrefix`, or covers `main` with the error panel.
+  using ShowNotice = std::function<void(const StorageNotice&)>;
+
+  /// Opens the files named after `appPrefix`. Trouble covers `main` with the storage panel.
   OneSQL(Main& main, const std::string& appPrefix);
+  OneSQL(rt::Files& files, const std::string& appPrefix, ShowNotice showNotice, bool onWindows = false);
   ~OneSQL();
 
   /// The store of that name, loaded at the first request. It lives as long as the service.
   MySqlLite& getLocal(const std::string& name);
   /// Copies the user database over its backup, if it has changed since the last copy.
   void backupEXE();
+  bool isOutOfOrder() const { return outOfOrder_; }
+
+ private:
+  friend class MySqlLite;
+
+  /// The panel shows these numbers.
+  enum class OpenError { None = 0, Read = 1, Write = 2, Master = 3 };
+
+  void _open();
+  OpenError connect();
+  bool backupLosesNothing() const;
+  bool restore();
+  void _backup();
+  void statementFailed(const sql::Error& error);
+  void writeFailed();
+  void disp_err_pop(const StorageNotice& notice);
+
+  SaveFiles files_;
+  ShowNotice showNotice_;
+  bool onWindows_;
+  bool outOfOrder_ = false;
+  bool backUpupdFlg = false;  ///< written since the last backup
+  bool backFlg = false;       ///< the restore button has been pressed
+  std::optional<sql::Connection> connIns, conn, connMaster;
+  std::map<std::string, std::unique_ptr<MySqlLite>> stores_;
+  rt::Lifetime lifetime_;
 };
 
 }  // namespace vorlo

@@ -75,12 +75,14 @@ class StatusManager {
   void setAnkeResult(int result);
 
  private:
+  void fitListsToTables();
   int number(const std::string& key) const;
   void saveNumber(const std::string& key, int value);
   void saveOnce(const std::string& key, int value);
-  bool flag(const std::string& key, int index) const;
-  bool flag(const std::string& key, int row, int index) const;
-  bool saveFlag(std::vector<int>& flags, int index);
+  /// A stored list, or one row of a stored list of rows. Neither exists before `_init`.
+  std::vector<int>* flags(const std::string& key) const;
+  std::vector<int>* flags(const std::string& key, int row) const;
+  bool saveFlag(std::vector<int>* flags, int index);
   void saveCardFlag(const std::string& key, int customNo, int index);
 
   const Pro& pro;

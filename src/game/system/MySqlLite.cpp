@@ -1,0 +1,96 @@
+#include "game/system/MySqlLite.h"
+
+#include "game/system/OneSQL.h"
+#include "runtime/core/Log.h"
+
+namespace vorlo {
+
+struct MySqlLite::Statements {
+  Statements(sql::Connection& connection, const std::string& table)
+      : flushInsStmt(connection, "INSERT INTO " + table + " (key,value,type) VALUES (:key,:value,:type)"),
+        flushUpdStmt(connection, "UPDATE " + table + " SET value = :value, type = :type WHERE key = :key"),
+        flushDelStmt(connection, "DELETE FROM " + table + " WHERE key = :key") {}
+
+  sql::Statement flushInsStmt, flushUpdStmt, flushDelStmt;
+};
+
+MySqlLite::MySqlLite(OneSQL& oneSQL, const std::string& name) : oneSQL_(oneSQL) {
+  if (oneSQL_.isOutOfOrder()) return;
+  const std::string table = "etc_data_" + name;
+  try {
+    oneSQL_.connIns->execute("CREATE TABLE IF NOT EXISTS " + table +
+                             " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+    statements_ = std::make_unique<Statements>(*oneSQL_.connIns, table);
+    load(table);
+  } catch (const sql::Error& error) {
+    data.clear();
+    oneSQL_.statementFailed(error);
+  }
+}
+
+MySqlLite::~MySqlLite() = default;
+
+std::int64_t MySqlLite::integer(const std::string& key) const {
+  const auto found = data.find(key);
+  const auto encoded = found == data.end() ? std::nullopt : encode(found->second);
+  return encoded ? readInteger(encoded->text) : 0;
+}
+
+void MySqlLite::flush() {
+  if (oneSQL_.isOutOfOrder()) return;
+  const Changes changed = changes();
+  if (changed.empty()) return;
+  try {
+    write(changed);
+  } catch (const sql::Error& error) {
+    rt::log(error.what());
+    return oneSQL_.writeFailed();
+  }
+  oneSQL_.backUpupdFlg = true;
+  for (const auto& [key, value] : changed) {
+    if (value) {
+      dataLast[key] = *value;
+    } else {
+      dataLast.erase(key);
+    }
+  }
+}
+
+void MySqlLite::backupEXE() { oneSQL_.backupEXE(); }
+
+void MySqlLite::load(const std::string& table) {
+  sql::Statement rows(*oneSQL_.conn, "select * from " + table);
+  while (rows.nextRow()) {
+    const std::string key = rows.column(0);
+    const EncodedValue stored{rows.column(1), rows.column(2)};
+    // A row with an unknown tag stays in the table, unseen, until its key is given a value.
+    const auto value = decode(stored);
+    dataLast[key] = value ? *encode(*value) : stored;
+    if (value) data[key] = *value;
+  }
+}
+
+MySqlLite::Changes MySqlLite::changes() const {
+  Changes changed;
+  for (const auto& [key, value] : data) {
+    const auto encoded = encode(value);
+    const auto last = dataLast.find(key);
+    if (last == dataLast.end() || last->second != encoded) changed[key] = encoded;
+  }
+  return changed;
+}
+
+void MySqlLite::write(const Changes& changes) {
+  sql::Transaction transaction(*oneSQL_.connIns);
+  for (const auto& [key, value] : changes) {
+    if (value) {
+      auto& statement = dataLast.contains(key) ? statements_->flushUpdStmt : statements_->flushInsStmt;
+      statement.bind(":key", key).bind(":value", value->text).bind(":type", value->tag).run();
+    } else {
+      statements_->flushDelStmt.bind(":key", key).run();
+    }
+  }
+  transaction.commit();
+}
+
+}  // namespace vorlo
