@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/user_interface/Pager.h"
+#include "game/user_interface/PopUpScene.h"
+
+namespace vorlo {
+
+class CollectionHintPop;
+class CollectionPop;
+
+/// The records book: every card, won or not, twelve to a page. It lies over the waiting title.
+class DataScene : public PopUpScene {
+ public:
+  explicit DataScene(Main& main);
+
+  void _start() override;
+  void play_loop() override;
+  void _remove() override;
+  void _chudan() override;
+  void _active() override;
+
+  void openCollectionHintPop(int cardNo);
+  void openAdMovieHelpPop() { openPopUp(*adMovieHelpPop); }
+  /// For a card's hint. When no video is ready, a notice takes the hint popup's place.
+  void playVideoReward(std::function<void(bool)> onViewed);
+
+ private:
+  void addPage(int firstCardNo);
+  void fillSlot(Clip& slot, int cardNo);
+  void addPopUps();
+  void _icon(int cardNo);
+  void turnPage(Pager::Muki muki);
+  /// Has the book turn by itself to that card's page.
+  void chackChangePage(int cardNo);
+  void turnTowardsTarget();
+  void toPrevScene();
+
+  Pager pager_;
+  std::vector<Clip*> slots_;  ///< by card number
+  CollectionPop* collectionPop = nullptr;
+  CollectionHintPop* collectionHintPop = nullptr;
+  PopUp* adMovieHelpPop = nullptr;
+  PopUp* adMovieFailPop = nullptr;
+  rt::Subscription followBrowser_;
+  std::optional<int> autoPageChangeNo;  ///< set while the book turns by itself
+  int dispStartCnt = 0;
+};
+
+}  // namespace vorlo

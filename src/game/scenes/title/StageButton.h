@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/display/Clip.h"
+
+namespace vorlo {
+
+class Main;
+
+/// One stage on a page of the stage select: its picture, number, name, padlock and clear stamp.
+class StageButton : public rt::Clip {
+ public:
+  explicit StageButton(const rt::ClipData& data) : Clip(data) {}
+
+  /// Shows the stage at that display position, locked and unstamped.
+  void _init(Main& main, int displayNo);
+  int displayNo() const { return displayNo_; }
+
+  void unlock();
+  void showStamp() { part("clear_mc").show(); }
+  void playStamp() { part("clear_mc").gotoAndPlay(2); }
+  /// For the final stage only.
+  void showHiscore(int score);
+  void setSelected(bool selected);
+  /// Tells the player that the stage is still being made.
+  void playComingSoon() { part("coming_soon").gotoAndPlay(2); }
+
+  void startSpin();
+  bool isSpinning() const { return buttonKaitenFlg; }
+  /// One frame of the spin, if it spins. True on the frame that ends it.
+  bool stepSpin();
+
+ private:
+  void setStageTitle(std::string title);
+
+  int displayNo_ = 0;
+  bool buttonKaitenFlg = false;
+  int buttonKaitenCnt = 0;
+};
+
+}  // namespace vorlo
