@@ -43,6 +43,7 @@ class MySound {
     double from = 0;
     double to = 0;
     int steps = 0;
+    bool stopsAtEnd = false;
     int step = 0;
 
     double volume() const { return steps == 0 ? from : from + (to - from) * step / steps; }

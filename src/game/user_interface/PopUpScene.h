@@ -15,7 +15,7 @@ class PopUpScene : public IFScene {
   virtual void call_popupOpened(PopUp&) {}
   virtual void call_popupClosed(PopUp& popup);
 
-  bool isAnyPopUpActive() const;
+  bool isAnyPopUpActive() const { return frontmostActive() != nullptr; }
   /// No popup later in the stack is active.
   bool isSaizenmenPopup(const PopUp& popup) const;
 
@@ -39,6 +39,7 @@ class PopUpScene : public IFScene {
 
  private:
   void adopt(const std::shared_ptr<PopUp>& popup);
+  PopUp* frontmostActive() const;
 };
 
 }  // namespace vorlo
