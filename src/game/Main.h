@@ -45,7 +45,7 @@ class Main : public rt::Clip {
   static constexpr int ZURE_Y_MAX = -80;
 
   /// Throws std::logic_error while another one exists.
-  explicit Main(Settings settings = {});
+  explicit Main(Settings chosen = {});
   ~Main() override;
 
   static Main& getInstance();
@@ -54,7 +54,7 @@ class Main : public rt::Clip {
   void _start();
   /// True is sound off. It only remembers the choice: the caller mutes.
   void saveSoundNGFlg(bool flag);
-  /// Sets `fps` and the runtime's frame rate, which must always agree.
+  /// Sets `fps` and the runtime's frame rate, which stays 0 until a suspended application resumes.
   void setFps(int framesPerSecond);
 
   const Settings settings;
@@ -78,10 +78,8 @@ class Main : public rt::Clip {
 
   // Each service may use the ones above it until it dies.
   std::unique_ptr<MyClickManager> myClickManager;
-  std::unique_ptr<OneSQL> oneSQL;
-  /// The application's own store; the progress has another.
-  std::unique_ptr<MySqlLite> so;
   std::unique_ptr<MainShori> mainShori;
+  std::unique_ptr<OneSQL> oneSQL;
   std::unique_ptr<AdManager> adManager;
   std::unique_ptr<MyTweet> myTW;
   std::unique_ptr<Pro> pro;
@@ -92,6 +90,8 @@ class Main : public rt::Clip {
   std::unique_ptr<MyDB> myDB;
   std::unique_ptr<SceneController> sceneController;
 
+  /// The application's own store, owned by `oneSQL`; the progress has another.
+  MySqlLite* so = nullptr;
   /// House ads, owned by the ad manager.
   Ad* ad_fotter = nullptr;
   Ad* ad_rectan600 = nullptr;

@@ -8,7 +8,8 @@ namespace vorlo::MyFuncs {
 
 bool hitTestMCPoint(const rt::DisplayObject& space, const rt::DisplayObject& clip, int x, int y) {
   const rt::Rect box = clip.bounds(space);
-  return std::trunc(box.left()) <= x && x <= std::trunc(box.right()) && std::trunc(box.top()) <= y && y <= std::trunc(box.bottom());
+  return std::trunc(box.left()) <= x && x <= std::trunc(box.right()) && std::trunc(box.top()) <= y &&
+         y <= std::trunc(box.bottom());
 }
 
 rt::BitmapData movieClipToBitmapData(const rt::DisplayObject& clip, double x, double y, double width,

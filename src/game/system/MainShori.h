@@ -30,7 +30,6 @@ class MainShori {
   void resumeInPlace(bool backFromAd);
 
   void startWatchdog();
-  void playWatchdogSilence();
   void checkWatchdog();
   void stopWatchdog();
 

@@ -90,7 +90,8 @@ void MyClick::pollDrag() {
 }
 
 void MyClick::setBrightness(double brightness) {
-  if (!brightnessFixed_ && object_->alpha() != 0) object_->setColorTransform(MyFuncs::getLightness(brightness));
+  if (!brightnessFixed_ && object_->alpha() != 0)
+    object_->setColorTransform(MyFuncs::getLightness(brightness));
 }
 
 void MyClick::schedule(const TouchHandler& handler, const rt::PointerEvent& event) const {

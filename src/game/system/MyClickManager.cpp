@@ -17,7 +17,8 @@ void MyClickManager::addEventListenerDown(rt::DisplayObject& obj, TouchHandler o
   addEventListenerDownUp(obj, std::move(onPress), {});
 }
 
-void MyClickManager::addEventListenerDownUp(rt::DisplayObject& obj, TouchHandler onPress, TouchHandler onRelease) {
+void MyClickManager::addEventListenerDownUp(rt::DisplayObject& obj, TouchHandler onPress,
+                                            TouchHandler onRelease) {
   MyClick& record = recordOf(obj);
   record.setPressAndRelease(std::move(onPress), std::move(onRelease));
   record.meido = commonDownMeido_;

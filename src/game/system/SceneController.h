@@ -47,11 +47,12 @@ class SceneController {
  private:
   using ScenePtr = std::shared_ptr<IFScene>;
 
+  bool isChanging() const { return static_cast<bool>(change_); }
   void leave(ScenePtr scene);
   void beginChange();
   void stepChange();
   void swapScenes();
-  ScenePtr makeScene();
+  void makeScene();
   void openCurtain();
 
   Main& main_;
@@ -64,6 +65,7 @@ class SceneController {
   rt::Handle<IFScene> chudanScene_;
   SceneClass targetClass_ = SceneClass::TitleScene;
   bool returning_ = false;
+  bool swapped_ = false;
   bool started_ = false;
   bool gameLoaded_ = false;
 

@@ -13,7 +13,8 @@ constexpr double kParkedX = 5000;
 
 }  // namespace
 
-PopUp::PopUp(Main& main, PopUpScene& scene, std::string_view className, double openSec, double closeSec, FadeType fadeType)
+PopUp::PopUp(Main& main, PopUpScene& scene, std::string_view className, double openSec, double closeSec,
+             FadeType fadeType)
     : Clip(className), main(main), scene(scene), openSec_(openSec), closeSec_(closeSec), fadeType_(fadeType) {
   setName(std::string(className));
   hide();

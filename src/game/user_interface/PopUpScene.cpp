@@ -19,7 +19,8 @@ void PopUpScene::call_popupClosed(PopUp& popup) {
 
 bool PopUpScene::isSaizenmenPopup(const PopUp& popup) const {
   const auto place = std::ranges::find(popupVector, &popup);
-  return std::none_of(place, popupVector.end(), [&](const PopUp* other) { return other != &popup && other->_isActive(); });
+  return std::none_of(place, popupVector.end(),
+                      [&](const PopUp* other) { return other != &popup && other->_isActive(); });
 }
 
 PopUp* PopUpScene::frontmostActive() const {
