@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/screen/Renderer.h"
+
+namespace platform {
+
+/// An SDL window that shows draw lists.
+class Screen {
+ public:
+  /// Draws the list unless the window shows it already, and says whether it did.
+  bool show(const rt::DrawList& list);
+  /// For `Runtime::picturesWanted`.
+  void prepare(const std::vector<rt::PictureUse>& uses) { renderer_->textures().prepare(uses); }
+  std::size_t textureBytes() { return renderer_->textures().bytes(); }
+
+ protected:
+  using WindowPtr = std::shared_ptr<SDL_Window>;
+
+  /// `visible` is the part of the stage that fills the window.
+  Screen(WindowPtr window, rt::Rasteriser& rasteriser, const rt::Rect& visible, bool waitForDisplay);
+  ~Screen() = default;
+
+  /// The window has lost its picture; `show` will draw whatever it is given.
+  void invalidate() { shown_.reset(); }
+  /// Lets all textures go.
+  void restart();
+
+  WindowPtr window_;
+  Gpu gpu_;
+  std::optional<Renderer> renderer_;
+
+ private:
+  rt::Rasteriser& rasteriser_;
+  rt::Rect visible_;
+  std::optional<rt::DrawList> shown_;
+};
+
+/// Starts SDL's video with that driver, or with the desktop's own, and keeps it going while the window lives.
+/// `size` is asked once the displays are known.
+std::shared_ptr<SDL_Window> openWindow(const char* driver, const std::function<rt::Point()>& size);
+
+}  // namespace platform

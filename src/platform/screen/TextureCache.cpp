@@ -1,0 +1,163 @@
+#include "platform/screen/TextureCache.h"
+
+#include <algorithm>
+
+#include "platform/graphics/Pixels.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Areas are in stage units, so that every window makes the same choices.
+constexpr double kLargeArea = 400 * 400;
+constexpr double kMostMagnifiedArea = 1600 * 1600;
+// How far a sprite may be stretched or shrunk before it shows.
+constexpr double kMostStretch = 1.15;
+constexpr double kMostShrink = 1.6;
+constexpr auto kSharpeningBudget = 1500us;
+constexpr long kFramesKeptUnused = 120;
+
+double areaOf(const rt::Picture& picture) { return picture.bounds().width * picture.bounds().height; }
+
+}  // namespace
+
+TextureCache::TextureCache(Gpu& gpu, rt::Rasteriser& rasteriser, double pixelScale)
+    : gpu_(gpu), rasteriser_(rasteriser), pixelScale_(pixelScale) {}
+
+void TextureCache::prepare(const std::vector<rt::PictureUse>& uses) {
+  std::unordered_map<rt::PicturePtr, double> wanted;
+  for (const auto& [picture, scale] : uses) {
+    if (std::holds_alternative<rt::Fill>(picture->source()) || scale <= 0) continue;
+    wanted[picture] = std::max(wanted[picture], scale * pixelScale_);
+  }
+  std::erase_if(entries_, [&](const auto& entry) { return !wanted.contains(entry.second.picture.lock()); });
+
+  for (const auto& [picture, most] : wanted) {
+    Entry& entry = entryOf(picture);
+    const auto keep = [&](double scale) {
+      Version* has = entry.closestTo(scale);
+      (has && sameScale(has->sprite.scale, scale) ? *has : paint(entry, scale)).kept = true;
+    };
+    for (Version& version : entry.versions) version.kept = false;
+    // A large picture gets no other chance, and mostly stands at its own size.
+    const bool ownSizeToo = most > pixelScale_ && isLarge(*picture, pixelScale_);
+    if (ownSizeToo) keep(capped(*picture, pixelScale_));
+    if (!ownSizeToo || most > pixelScale_ * kMostStretch) keep(capped(*picture, most));
+  }
+}
+
+void TextureCache::beginFrame() {
+  ++frame_;
+  spentPainting_ = {};
+  canImprove_ = false;
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
+  for (auto& [picture, entry] : entries_) {
+    entry.scalesBefore.swap(entry.scalesNow);
+    entry.scalesNow.clear();
+    std::erase_if(entry.versions, [&](const Version& version) {
+      return !version.kept && frame_ - version.usedIn > kFramesKeptUnused;
+    });
+  }
+}
+
+Sprite TextureCache::sprite(const rt::PicturePtr& picture, double scale, bool upright) {
+  Entry& entry = entryOf(picture);
+  scale = capped(*picture, scale);
+  entry.scalesNow.push_back(scale);
+  Version* version = entry.closestTo(scale);
+  if (!version) {
+    // What first shows small is often about to zoom in to its own size.
+    version = &paint(entry, std::max(scale, capped(*picture, pixelScale_)));
+    version->kept = true;
+  }
+  if (const auto better = betterScale(entry, version->sprite.scale, scale, upright)) {
+    if (spentPainting_ < kSharpeningBudget) {
+      version = &paint(entry, *better);
+    } else {
+      canImprove_ = true;
+    }
+  }
+  version->usedIn = frame_;
+  return version->sprite;
+}
+
+std::optional<double> TextureCache::betterScale(const Entry& entry, double has, double needs, bool upright) {
+  if (sameScale(has, needs)) return {};
+  const rt::PicturePtr picture = entry.picture.lock();
+  const bool steady =
+      std::ranges::any_of(entry.scalesBefore, [&](double old) { return sameScale(old, needs); });
+  const bool large = isLarge(*picture, needs), blurred = needs > has * kMostStretch;
+
+  if (large ? blurred : upright) {
+    if (steady) return needs;
+    canImprove_ = true;  // if it turns out to have come to rest
+  }
+  if (large || (!blurred && has <= needs * kMostShrink)) return {};
+  // A zoom passes through a few fixed scales, two to an octave.
+  const double step = std::ceil(2 * std::log2(needs / pixelScale_) - 0.01);
+  return capped(*picture, pixelScale_ * std::exp2(step / 2));
+}
+
+Texture TextureCache::silhouette(const rt::PicturePtr& picture, const Sprite& sprite) {
+  Texture& texture = entryOf(picture).closestTo(sprite.scale)->silhouette;
+  if (!texture) {
+    rt::Image image = withMargin(rasteriser_.paint(*picture, sprite.scale));
+    transformColors(image, rt::ColorTransform::tint(0xffffff, 1));
+    texture = gpu_.upload(image);
+  }
+  return texture;
+}
+
+std::size_t TextureCache::bytes() const {
+  double texels = 0;
+  for (const auto& [picture, entry] : entries_) {
+    for (const Version& version : entry.versions) {
+      texels += version.sprite.box.width * version.sprite.box.height * (version.silhouette ? 2 : 1);
+    }
+  }
+  return static_cast<std::size_t>(texels) * 4;
+}
+
+TextureCache::Version* TextureCache::Entry::closestTo(double scale) {
+  const auto misfit = [scale](const Version& version) {
+    const double octaves = std::log(version.sprite.scale / scale);
+    return octaves < 0 ? -octaves / std::log(kMostStretch) : octaves / std::log(kMostShrink);
+  };
+  return versions.empty() ? nullptr : &*std::ranges::min_element(versions, {}, misfit);
+}
+
+TextureCache::Entry& TextureCache::entryOf(const rt::PicturePtr& picture) {
+  Entry& entry = entries_[picture.get()];
+  if (entry.picture.expired()) entry = {picture};  // new, or at a dead one's address
+  return entry;
+}
+
+double TextureCache::capped(const rt::Picture& picture, double scale) const {
+  const rt::Rect& bounds = picture.bounds();
+  if (bounds.empty()) return scale;
+  constexpr int kMarginAndRounding = 4;
+  const double bySide =
+      (gpu_.largestTextureSide() - kMarginAndRounding) / std::max(bounds.width, bounds.height);
+  const double byArea = pixelScale_ * std::max(1.0, std::sqrt(kMostMagnifiedArea / areaOf(picture)));
+  return std::min({scale, bySide, byArea});
+}
+
+bool TextureCache::isLarge(const rt::Picture& picture, double scale) const {
+  return areaOf(picture) * std::pow(scale / pixelScale_, 2) > kLargeArea;
+}
+
+TextureCache::Version& TextureCache::add(Entry& entry, const rt::Image& image, double scale) {
+  Sprite sprite{scale};
+  if (!image.pixels.empty()) sprite = {scale, boxOf(image), opaqueCore(image), gpu_.upload(image)};
+  return entry.versions.emplace_back(Version{.sprite = std::move(sprite), .usedIn = frame_});
+}
+
+TextureCache::Version& TextureCache::paint(Entry& entry, double scale) {
+  const auto began = std::chrono::steady_clock::now();
+  Version& version = add(entry, withMargin(rasteriser_.paint(*entry.picture.lock(), scale)), scale);
+  spentPainting_ += std::chrono::steady_clock::now() - began;
+  return version;
+}
+
+}  // namespace platform
