@@ -19,6 +19,10 @@ rt::Image layerOver(const rt::Image& target, const rt::Rect& box) {
 CairoRasteriser::CairoRasteriser() = default;
 CairoRasteriser::~CairoRasteriser() = default;
 
+void CairoRasteriser::requireFonts() {
+  for (const bool bold : {false, true}) typeface({.bold = bold});
+}
+
 rt::Rect CairoRasteriser::measure(const rt::Svg& drawing) { return measureSvg(drawing); }
 
 double CairoRasteriser::advance(std::string_view text, const rt::Font& font) {

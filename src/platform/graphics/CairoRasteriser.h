@@ -16,6 +16,9 @@ class CairoRasteriser final : public rt::Rasteriser {
   CairoRasteriser();
   ~CairoRasteriser() override;
 
+  /// Opens the fonts now. Throws std::runtime_error when one is missing.
+  void requireFonts();
+
   rt::Rect measure(const rt::Svg& drawing) override;
   double advance(std::string_view text, const rt::Font& font) override;
   rt::Image paint(const rt::Picture& picture, double scale) override;

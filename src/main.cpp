@@ -1,0 +1,43 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "game/Main.h"
+#include "platform/DataFolder.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/MainLoop.h"
+#include "platform/desktop/Window.h"
+#include "platform/graphics/CairoRasteriser.h"
+#include "runtime/Runtime.h"
+#include "runtime/assets/Library.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
+
+namespace {
+
+int play() {
+  platform::CairoRasteriser rasteriser;
+  rasteriser.requireFonts();
+  platform::Window window(rasteriser);
+  platform::Desktop desktop;
+  rt::Library library(platform::dataFolder(), rasteriser);
+  rt::Runtime runtime(desktop.host(), library);
+  platform::MainLoop loop(runtime, window);
+
+  runtime.root().add<vorlo::Main>();
+  window.open(rasteriser.paint(*rt::BitmapData::fromLibrary("app_icon").picture(), 1));
+  return loop.run();
+}
+
+}  // namespace
+
+int main() {
+  rt::Subscription logging;
+  if (std::getenv("VORLO_LOG"))
+    logging = rt::logged.listen([](std::string_view line) { std::cerr << line << '\n'; });
+  try {
+    return play();
+  } catch (const std::exception& error) {
+    std::cerr << "vorlo3: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,47 @@
+#include "platform/desktop/Desktop.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <random>
+
+#include "platform/DataFolder.h"
+#include "platform/Owned.h"
+#include "platform/Sdl.h"
+#include "runtime/core/Log.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono;
+
+std::string saveFolder() {
+  const Owned<char, SDL_free> folder(SDL_GetPrefPath("", "vorlo3"));
+  if (!folder) throwSdlError("there is no folder to keep the saves in");
+  return std::filesystem::path(folder.get()).parent_path().string();  // without the closing slash
+}
+
+}  // namespace
+
+rt::Millis SystemClock::elapsed() const { return floor<milliseconds>(steady_clock::now() - launch_).count(); }
+
+rt::Millis SystemClock::date() const {
+  return floor<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void DesktopDevice::openLink(const std::string& link) {
+  // Some links come from servers, and the desktop's opener would as gladly open a local file.
+  if (!link.starts_with("https://") && !link.starts_with("http://") && !link.starts_with("mailto:")) {
+    rt::log("not a link for this desktop: " + link);
+  } else if (SDL_OpenURL(link.c_str()) != 0) {
+    rt::log("cannot open " + link + ": " + SDL_GetError());
+  }
+}
+
+Desktop::Desktop() : files_(saveFolder(), dataFolder()) {}
+
+rt::Host Desktop::host() {
+  return {.clock = clock_, .device = device_, .files = files_, .seed = std::random_device()()};
+}
+
+}  // namespace platform

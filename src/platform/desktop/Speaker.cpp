@@ -1,0 +1,72 @@
+#include "platform/desktop/Speaker.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+
+#include "runtime/sound/Mixer.h"
+
+namespace platform {
+namespace {
+
+constexpr char kNoDevice[] = "no audio device; playing without sound";
+
+// ALSA prints a page of complaints while it looks for a card that is not there.
+class MutedStderr {
+ public:
+  MutedStderr() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~MutedStderr() {
+    dup2(real_, STDERR_FILENO);
+    close(real_);
+  }
+
+ private:
+  int real_ = dup(STDERR_FILENO);
+};
+
+void pull(void* mixer, Uint8* bytes, int size) {
+  static_cast<rt::Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
+}
+
+}  // namespace
+
+Speaker::Speaker(rt::Mixer& mixer) : mixer_(mixer) {
+  const SDL_AudioSpec format{.freq = rt::kSampleRate,
+                             .format = AUDIO_S16SYS,
+                             .channels = 2,
+                             .samples = 1024,
+                             .callback = pull,
+                             .userdata = &mixer};
+  try {
+    const MutedStderr muted;
+    audio_.emplace(SDL_INIT_AUDIO, kNoDevice);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device_ == 0) throwSdlError(kNoDevice);
+  } catch (const std::runtime_error&) {
+    lost();
+    return;
+  }
+  mixer_.setDeviceDriven(true);
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+void Speaker::lost() {
+  close();
+  std::cerr << "vorlo3: " << kNoDevice << '\n';
+}
+
+void Speaker::close() {
+  if (device_ != 0) SDL_CloseAudioDevice(std::exchange(device_, 0));
+  audio_.reset();
+  mixer_.setDeviceDriven(false);
+}
+
+}  // namespace platform

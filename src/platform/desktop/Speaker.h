@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/Sdl.h"
+
+namespace rt {
+class Mixer;
+}
+
+namespace platform {
+
+/// Plays a mixer on the sound card. Without one it says so, once, and the mixer goes by the clock.
+class Speaker {
+ public:
+  explicit Speaker(rt::Mixer& mixer);
+  ~Speaker() { close(); }
+
+  bool plays(std::uint32_t device) const { return device_ != 0 && device == device_; }
+  /// The device has been unplugged.
+  void lost();
+
+ private:
+  void close();
+
+  rt::Mixer& mixer_;
+  std::optional<SdlSubsystem> audio_;
+  std::uint32_t device_ = 0;
+};
+
+}  // namespace platform
