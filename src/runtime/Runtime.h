@@ -101,7 +101,6 @@ class Runtime {
   double frameRate_ = 24;
   std::optional<int> exitCode_;
   int rehearsals_ = 0;
-  Millis nextInputAt_ = 0;
   std::vector<std::shared_ptr<DisplayObject>> retired_;
   std::shared_ptr<Container> surface_;
   Clip* root_;

@@ -72,6 +72,7 @@ class Library {
   void index();
   const Entry* findAnywhere(AssetKind kind, std::string_view name) const;
   const Entry& requireAnywhere(AssetKind kind, std::string_view name) const;
+  const Node& yaml(const std::string& file, const std::string& folder);
   const Node& definition(const Entry& entry);
 
   std::string dataFolder_;

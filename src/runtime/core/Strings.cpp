@@ -1,15 +1,16 @@
 #include "runtime/core/Strings.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace rt {
 namespace {
 
 template <class Number>
-std::optional<Number> parse(std::string_view text) {
+std::optional<Number> parse(std::string_view text, auto... base) {
   Number value{};
   const char* const end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
+  const auto result = std::from_chars(text.data(), end, value, base...);
   if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
   return value;
 }
@@ -58,5 +59,15 @@ std::vector<std::string_view> characters(std::string_view text) {
 
 std::optional<double> toNumber(std::string_view text) { return parse<double>(text); }
 std::optional<int> toInt(std::string_view text) { return parse<int>(text); }
+
+std::optional<Rgb> toColor(std::string_view text) {
+  return text.size() == 7 && text[0] == '#' ? parse<Rgb>(text.substr(1), 16) : std::nullopt;
+}
+
+std::string hexColor(Rgb color) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%06x", color & 0xffffff);
+  return hex;
+}
 
 }  // namespace rt

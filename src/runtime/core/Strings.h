@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/Color.h"
+
 namespace rt {
 
 /// Every piece between separators, empty ones included.
@@ -18,5 +20,8 @@ std::vector<std::string_view> characters(std::string_view text);
 /// Nothing unless the whole text is a number.
 std::optional<double> toNumber(std::string_view text);
 std::optional<int> toInt(std::string_view text);
+/// Colours as "#rrggbb".
+std::optional<Rgb> toColor(std::string_view text);
+std::string hexColor(Rgb color);
 
 }  // namespace rt

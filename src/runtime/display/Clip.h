@@ -61,6 +61,8 @@ class Clip : public Container {
   /// The parent's timeline shows `frame`, and this clip is its part `part`.
   virtual void follow(const PartData& part, int frame);
   void built() override;
+  /// Keeps an advance that is under way from moving it a second time.
+  void markMoved();
 
  private:
   struct Slot {
@@ -72,7 +74,7 @@ class Clip : public Container {
   void jump(int frame, bool playing);
   void enter(int frame);
   void arrangeParts();
-  void placePart(std::size_t index);
+  DisplayObject& placePart(std::size_t index);
   void linkParts();
   void runCues();
   void runCue(const Cue& cue);
@@ -84,9 +86,9 @@ class Clip : public Container {
   int frame_ = 1;
   bool playing_ = true;
   bool underConstruction_ = true;
-  std::uint64_t movedAt_ = 0;  ///< so that a clip placed or moved during an advance sits that one out
+  std::uint64_t movedAt_ = 0;
   std::vector<int> framesInCues_;
-  std::vector<const Cue*> waitingCalls_;
+  std::vector<const Cue*> waitingCues_;
   std::map<std::string, std::function<void()>, std::less<>> answers_;
 };
 

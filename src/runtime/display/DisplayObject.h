@@ -13,7 +13,6 @@ namespace rt {
 
 class Clip;
 class Container;
-class Puppet;
 struct Placement;
 
 /// What a press at some point comes to.
@@ -93,6 +92,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   /// The pointer has left it and all that is inside it.
   Signal<const PointerEvent&> rolledOut;
 
+  /// Whether its shape holds a point of `space`, whatever its switches say.
+  bool coversIn(const DisplayObject& space, Point point) const;
   /// `point` is in the parent's coordinates.
   Hit hitTest(Point point);
   /// Appends what it draws. `outer` is how its parent is drawn.
@@ -108,6 +109,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
  protected:
   virtual Hit hitContent(Point point);
+  Hit hitIf(bool touched) { return {touched, touched && touchable_ ? this : nullptr}; }
   /// The most derived constructor has finished, and the object is in its parent if it was made for one.
   virtual void built() {}
 
@@ -127,6 +129,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     kColor = 64
   };
 
+  template <class Value>
+  void take(Property property, Value& field, const Value& value) {
+    field = value;
+    setByCode_ |= property;
+  }
   Matrix globalMatrix() const;
   void place(const Placement& placement);
 

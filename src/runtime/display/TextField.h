@@ -7,10 +7,14 @@
 
 namespace rt {
 
+struct TextPart;
+
 /// Text on the screen. Unless it is editable, it counts as its parent's artwork for presses.
 class TextField : public DisplayObject {
  public:
   explicit TextField(TextStyle style = {}, std::string text = {});
+  /// Begins with the layout that every instance of that part shares.
+  explicit TextField(const TextPart& part);
 
   /// Without markup; a line break of HTML reads as CR.
   std::string text() const;

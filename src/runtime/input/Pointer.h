@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/core/Signal.h"
 #include "runtime/input/PointerEvent.h"
 
 namespace rt {
@@ -25,6 +26,7 @@ class Pointer {
 
  private:
   void hover(DisplayObject* target);
+  void bubble(Signal<const PointerEvent&> DisplayObject::*signal) const;
   PointerEvent eventFor(DisplayObject& target) const;
 
   Container& surface_;

@@ -29,10 +29,11 @@ class [[nodiscard]] SoundChannel {
  public:
   SoundChannel() = default;
   SoundChannel(SoundChannel&&) = default;
-  SoundChannel& operator=(SoundChannel&&) = default;
+  SoundChannel& operator=(SoundChannel&& other) noexcept;
+  ~SoundChannel() { stop(); }
 
   explicit operator bool() const { return voice_ != nullptr; }
-  void stop() { voice_.reset(); }
+  void stop();
   /// Within the sound, not since the play began.
   double positionMs() const;
   double volume() const;
@@ -60,7 +61,7 @@ class Mixer {
 
  private:
   std::mutex mutex_;
-  std::vector<std::weak_ptr<SoundChannel::Voice>> voices_;
+  std::vector<std::shared_ptr<SoundChannel::Voice>> voices_;
   std::vector<float> sum_;
   bool deviceDriven_ = false;
   Millis polledAt_ = 0;

@@ -1,0 +1,104 @@
+#include "runtime/Runtime.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "runtime/display/TextField.h"
+#include "runtime/host/Clock.h"
+
+namespace rt {
+namespace {
+
+Runtime* running = nullptr;
+
+}  // namespace
+
+Runtime::Registration::Registration(Runtime& runtime) {
+  if (running) throw std::logic_error("there is a runtime already");
+  running = &runtime;
+}
+
+Runtime::Registration::~Registration() { running = nullptr; }
+
+Runtime& Runtime::current() {
+  if (!running) throw std::logic_error("there is no runtime");
+  return *running;
+}
+
+Runtime::Runtime(const Host& host, Library& library)
+    : host_(host), library_(library), random_(host.seed), surface_(make<Container>()),
+      root_(&surface_->add<Clip>()), overlay_(&surface_->add<Clip>()), pointer_(*surface_) {
+  for (DisplayObject* layer : std::initializer_list<DisplayObject*>{surface_.get(), root_, overlay_}) layer->setTouchable(false);
+  pump();
+}
+
+// The application goes while the services that its destructors may use are still there.
+Runtime::~Runtime() {
+  buryRetired();
+  overlay_->removeChildren();
+  root_->removeChildren();
+  buryRetired();
+}
+
+void Runtime::pump() {
+  timers_.runUntil(host_.clock.elapsed());
+  mixer_.poll(timers_.now());
+  buryRetired();
+}
+
+void Runtime::frame() {
+  pump();
+  root_->advanceTree();
+  enterFrame.emit();
+  buryRetired();
+}
+
+void Runtime::buryRetired() {
+  while (!retired_.empty()) std::exchange(retired_, {}).clear();  // a destructor may retire more
+}
+
+void Runtime::record(DrawList& list) const {
+  list.clear();
+  surface_->record(list, {});
+}
+
+void Runtime::prepare() {
+  if (!picturesWanted.hasListeners()) return;
+  std::vector<PictureUse> uses;
+  surface_->listPictures(uses, 1);
+  picturesWanted.emit(uses);
+}
+
+// Events that arrive together are still a millisecond apart, so that what one of them set off has
+// happened before the next.
+void Runtime::beforeInput() {
+  pump();
+  if (const Millis next = now() + 1; timers_.nextDue() == next) timers_.runUntil(next);
+}
+
+void Runtime::pointerPressed(Point at) {
+  beforeInput();
+  focus_ = {};
+  pointer_.press(at);
+}
+
+void Runtime::pointerMoved(Point to) {
+  beforeInput();
+  pointer_.move(to);
+}
+
+void Runtime::pointerReleased(Point at) {
+  beforeInput();
+  pointer_.release(at);
+}
+
+void Runtime::pointerLeft() {
+  beforeInput();
+  pointer_.leave();
+}
+
+TextField* Runtime::focus() const { return focus_ && focus_->isInside(*surface_) && focus_->shown() ? focus_.get() : nullptr; }
+
+void Runtime::setFocus(TextField* field) { focus_ = field; }
+
+}  // namespace rt

@@ -1,0 +1,223 @@
+#include "runtime/assets/Library.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "runtime/assets/ClipReader.h"
+#include "runtime/assets/DrawingSheet.h"
+#include "runtime/assets/Rig.h"
+#include "runtime/core/Strings.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPalette = "assets/palette.yaml";
+
+std::string readFile(const std::string& path) {
+  const std::ifstream file(path, std::ios::binary);
+  if (!file) throw AssetError("cannot read " + path);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return std::move(content).str();
+}
+
+std::string kindName(AssetKind kind) {
+  return kind == AssetKind::Drawing ? "drawing" : kind == AssetKind::Clip ? "clip" : "puppet";
+}
+
+/// Swaps all colours in one pass, so that one's new value is never taken for another's old.
+std::string recoloured(std::string svg, const Library::Recolouring& recolouring) {
+  for (std::size_t at = 0; !recolouring.empty() && (at = svg.find('#', at)) != svg.npos; ++at) {
+    if (const auto color = recolouring.find(svg.substr(at, 7)); color != recolouring.end()) {
+      svg.replace(at, 7, color->second);
+    }
+  }
+  return svg;
+}
+
+/// The value under `key`, made first if there is none. A `make` that throws leaves nothing behind.
+template <class Map, class Make>
+auto& cached(Map& map, const typename Map::key_type& key, Make make) {
+  auto found = map.find(key);
+  if (found == map.end()) found = map.emplace(key, make()).first;
+  return found->second;
+}
+
+/// Marks an entry as being read, to catch one that is made of itself.
+class Reading {
+ public:
+  Reading(std::set<const Library::Entry*>& reading, const Library::Entry& entry) : reading_(reading), entry_(entry) {
+    if (!reading.insert(&entry).second) throw AssetError(entry.where, "'" + entry.name + "' contains itself");
+  }
+  ~Reading() { reading_.erase(&entry_); }
+
+ private:
+  std::set<const Library::Entry*>& reading_;
+  const Library::Entry& entry_;
+};
+
+}  // namespace
+
+struct Library::Cache {
+  std::map<std::string, Node> files;
+  std::map<std::string, DrawingSheet> sheets;
+  std::map<const Entry*, ClipData> clips;
+  std::deque<ClipData> filledTemplates;
+  std::map<const Entry*, Rig> rigs;
+  std::map<std::string, PicturePtr> svgs;  ///< by document, so that equal drawings share a texture
+  std::map<std::string, std::weak_ptr<const Sound>> sounds;
+  std::set<const Entry*> reading;
+};
+
+Library::Library(std::string dataFolder, Rasteriser& rasteriser)
+    : dataFolder_(std::move(dataFolder)), rasteriser_(rasteriser), cache_(std::make_unique<Cache>()) {
+  index();
+}
+
+Library::~Library() = default;
+
+// Finds the names without parsing any YAML: they are the keys that start a line.
+void Library::index() {
+  const fs::path root = fs::path(dataFolder_) / "assets";
+  if (!fs::is_directory(root)) throw AssetError("there are no assets in " + dataFolder_);
+  std::set<fs::path> paths;
+  for (const auto& item : fs::recursive_directory_iterator(root)) paths.insert(item.path().lexically_relative(root));
+
+  for (const fs::path& path : paths) {
+    const std::string file = "assets/" + path.string();
+    const std::string folder = std::distance(path.begin(), path.end()) > 2 ? path.parent_path().filename().string() : "";
+    const auto add = [&](AssetKind kind, std::string name, int line) {
+      const Entry* twin = find(kind, name, folder);
+      if (twin && twin->folder == folder) throw AssetError({file, line}, "'" + name + "' is also at " + twin->where.text());
+      byName_.emplace(name, entries_.size());
+      entries_.push_back({kind, std::move(name), folder, {file, line}});
+    };
+    if (path.extension() == ".svg") {
+      const DrawingSheet sheet(text(path.string()), file);
+      for (const auto& drawing : sheet.drawings()) add(AssetKind::Drawing, drawing.name, drawing.line);
+    } else if (path.extension() == ".yaml" && file != kPalette) {
+      int number = 0;
+      for (const std::string& line : split(text(path.string()), '\n')) {
+        ++number;
+        if (line.find(':') == line.npos || std::string_view(" \t#-").find(line[0]) != line.npos) continue;
+        add(file.ends_with(".rig.yaml") ? AssetKind::Rig : AssetKind::Clip, line.substr(0, line.find(':')), number);
+      }
+    }
+  }
+}
+
+const Library::Entry* Library::find(AssetKind kind, std::string_view name, std::string_view fromFolder) const {
+  const std::size_t slash = name.find('/');
+  const bool qualified = slash != name.npos;
+  if (qualified) fromFolder = name.substr(0, slash);
+  const Entry* shared = nullptr;
+  for (auto [it, end] = byName_.equal_range(name.substr(slash + 1)); it != end; ++it) {
+    const Entry& entry = entries_[it->second];
+    if (entry.kind == kind && entry.folder == fromFolder) return &entry;
+    if (entry.kind == kind && entry.folder.empty() && !qualified) shared = &entry;
+  }
+  return shared;
+}
+
+const Library::Entry* Library::findAnywhere(AssetKind kind, std::string_view name) const {
+  const Entry* found = find(kind, name, "");
+  if (found) return found;
+  for (auto [it, end] = byName_.equal_range(name); it != end; ++it) {
+    const Entry& entry = entries_[it->second];
+    if (entry.kind != kind) continue;
+    if (found) throw AssetError(entry.where, "'" + entry.name + "' needs its folder: it is also at " + found->where.text());
+    found = &entry;
+  }
+  return found;
+}
+
+const Library::Entry& Library::requireAnywhere(AssetKind kind, std::string_view name) const {
+  if (const Entry* entry = findAnywhere(kind, name)) return *entry;
+  throw AssetError("the assets have no " + kindName(kind) + " '" + std::string(name) + "'");
+}
+
+const Library::Entry& Library::require(AssetKind kind, const Node& name) const {
+  if (const Entry* entry = find(kind, name.text(), name.folder())) return *entry;
+  name.fail("there is no " + kindName(kind) + " '" + name.text() + "'");
+}
+
+bool Library::has(AssetKind kind, std::string_view name) const { return findAnywhere(kind, name) != nullptr; }
+
+const Node& Library::yaml(const std::string& file, const std::string& folder) {
+  return cached(cache_->files, file, [&] { return Node::parse(readFile(dataFolder_ + "/" + file), {file, folder}); });
+}
+
+const Node& Library::definition(const Entry& entry) { return yaml(entry.where.file, entry.folder).at(entry.name); }
+
+const ClipData& Library::clip(std::string_view name) { return clip(requireAnywhere(AssetKind::Clip, name)); }
+
+const ClipData& Library::clip(const Entry& entry) {
+  return cached(cache_->clips, &entry, [&] {
+    const Reading reading(cache_->reading, entry);
+    const Node& node = definition(entry);
+    const Node* params = node.find("params");
+    return readClip(entry.name, params ? node.substituted(*params) : node, *this);
+  });
+}
+
+const ClipData& Library::clip(const Entry& entry, const Node& arguments) {
+  const Node& node = definition(entry);
+  const Node* params = node.find("params");
+  for (const auto& [name, value] : arguments.entries()) {
+    if (!params || !params->find(name.text())) name.fail("'" + entry.name + "' has no param '" + name.text() + "'");
+  }
+  if (!params) return clip(entry);
+  ClipData filled = readClip(entry.name, node.substituted(params->overlaid(arguments)), *this);
+  return cache_->filledTemplates.emplace_back(std::move(filled));
+}
+
+const Rig& Library::rig(const Entry& entry) {
+  return cached(cache_->rigs, &entry, [&] {
+    const Reading reading(cache_->reading, entry);
+    return readRig(entry.name, definition(entry), *this);
+  });
+}
+
+PicturePtr Library::drawing(std::string_view name) { return drawing(requireAnywhere(AssetKind::Drawing, name)); }
+
+PicturePtr Library::drawing(const Entry& entry, const Recolouring& recolouring) {
+  const std::string& file = entry.where.file;
+  const DrawingSheet& sheet = cached(cache_->sheets, file, [&] { return DrawingSheet(readFile(dataFolder_ + "/" + file), file); });
+  return picture(Svg{recoloured(sheet.document(entry.name), recolouring)});
+}
+
+PicturePtr Library::picture(Picture::Source source) const {
+  const auto make = [&] { return std::make_shared<const Picture>(std::move(source), rasteriser_); };
+  const Svg* svg = std::get_if<Svg>(&source);
+  return svg ? cached(cache_->svgs, std::string(svg->document), make) : make();
+}
+
+Rgb Library::color(const Node& value) {
+  const Node* named = yaml(kPalette, "").find(value.text());
+  const auto color = toColor(named ? named->text() : value.text());
+  if (!color) value.fail("'" + value.text() + "' is neither in the palette nor \"#rrggbb\"");
+  return *color;
+}
+
+std::shared_ptr<const Sound> Library::sound(const std::string& name) {
+  if (auto held = cache_->sounds[name].lock()) return held;
+  const std::string path = dataFolder_ + "/sounds/" + name + ".wav";
+  const std::string bytes = readFile(path);
+  try {
+    auto sound = std::make_shared<const Sound>(Sound::fromWav(bytes));
+    cache_->sounds[name] = sound;
+    return sound;
+  } catch (const std::runtime_error& error) {
+    throw AssetError(path + ": " + error.what());
+  }
+}
+
+std::string Library::text(const std::string& path) const { return readFile(dataFolder_ + "/assets/" + path); }
+
+}  // namespace rt

@@ -1,0 +1,163 @@
+#include "runtime/assets/Node.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+
+#include "runtime/core/Strings.h"
+
+namespace rt {
+
+struct Node::Converter {
+  std::shared_ptr<const Origin> origin;
+
+  Node convert(const YAML::Node& yaml, int outerLine) const {
+    Node node;
+    node.origin_ = origin;
+    node.line_ = yaml.IsNull() ? outerLine : yaml.Mark().line + 1;
+    if (yaml.IsScalar()) {
+      node.kind_ = Kind::Scalar;
+      node.text_ = yaml.Scalar();
+    } else if (yaml.IsSequence()) {
+      node.kind_ = Kind::List;
+      for (const auto& item : yaml) node.items_.push_back(convert(item, node.line_));
+    } else if (yaml.IsMap()) {
+      node.kind_ = Kind::Map;
+      for (const auto& pair : yaml) {
+        Node key = convert(pair.first, node.line_);
+        if (node.find(key.text())) key.fail("'" + key.text() + "' is given twice");
+        Node value = convert(pair.second, key.line_);
+        node.entries_.push_back({std::move(key), std::move(value)});
+      }
+    }
+    return node;
+  }
+};
+
+Node Node::parse(const std::string& yaml, Origin origin) {
+  const Converter converter{std::make_shared<const Origin>(std::move(origin))};
+  try {
+    return converter.convert(YAML::Load(yaml), 1);
+  } catch (const YAML::Exception& error) {
+    throw AssetError({converter.origin->file, error.mark.line + 1}, error.msg);
+  }
+}
+
+const std::string& Node::text() const {
+  if (kind_ == Kind::Empty) fail("a value is missing (a colour that starts with # needs quotes)");
+  if (!isScalar()) fail("expected a single value");
+  return text_;
+}
+
+double Node::number() const {
+  const auto value = toNumber(text());
+  if (!value) fail("expected a number, not '" + text_ + "'");
+  return *value;
+}
+
+int Node::integer() const {
+  const auto value = toInt(text());
+  if (!value) fail("expected a whole number, not '" + text_ + "'");
+  return *value;
+}
+
+bool Node::flag() const { return choice({"false", "true"}) == 1; }
+
+Point Node::point() const { return {items(2)[0].number(), items_[1].number()}; }
+
+Rect Node::rect() const {
+  return {items(4)[0].number(), items_[1].number(), items_[2].number(), items_[3].number()};
+}
+
+std::size_t Node::choice(std::initializer_list<std::string_view> choices) const {
+  const auto found = std::ranges::find(choices, text());
+  if (found != choices.end()) return static_cast<std::size_t>(found - choices.begin());
+  std::string expected;
+  for (const std::string_view one : choices) expected.append(" ").append(one);
+  fail("'" + text_ + "' is not one of:" + expected);
+}
+
+const std::vector<Node>& Node::items(std::size_t count) const {
+  if (!isList()) fail("expected a list");
+  if (count != 0 && items_.size() != count) fail("expected a list of " + std::to_string(count));
+  return items_;
+}
+
+std::vector<Node> Node::oneOrMany() const { return isList() ? items_ : std::vector{*this}; }
+
+const std::vector<Node::Entry>& Node::entries() const {
+  if (!isMap()) fail("expected keys with values");
+  return entries_;
+}
+
+const Node* Node::find(std::string_view key) const {
+  for (const Entry& entry : entries()) {
+    if (entry.key.text_ == key) return &entry.value;
+  }
+  return nullptr;
+}
+
+const Node& Node::at(std::string_view key) const {
+  const Node* value = find(key);
+  if (!value) fail("'" + std::string(key) + "' is missing");
+  return *value;
+}
+
+const std::vector<Node::Entry>& Node::entriesOf(std::string_view key) const {
+  static const std::vector<Entry> none;
+  const Node* map = find(key);
+  return map ? map->entries() : none;
+}
+
+double Node::number(std::string_view key, double otherwise) const {
+  const Node* value = find(key);
+  return value ? value->number() : otherwise;
+}
+
+bool Node::flag(std::string_view key, bool otherwise) const {
+  const Node* value = find(key);
+  return value ? value->flag() : otherwise;
+}
+
+void Node::allowOnly(std::string_view keys) const {
+  const std::string padded = " " + std::string(keys) + " ";
+  for (const Entry& entry : entries()) {
+    if (padded.find(" " + entry.key.text() + " ") == padded.npos) {
+      entry.key.fail("unknown key '" + entry.key.text() + "'; the keys here are: " + std::string(keys));
+    }
+  }
+}
+
+Node Node::overlaid(const Node& over, int depth) const {
+  Node result = *this;
+  for (const Entry& entry : over.entries()) {
+    const auto old = std::ranges::find(result.entries_, entry.key.text_, [](auto& e) { return e.key.text_; });
+    if (old == result.entries_.end()) {
+      result.entries_.push_back(entry);
+    } else {
+      const bool merge = depth > 0 && old->value.isMap() && entry.value.isMap();
+      old->value = merge ? old->value.overlaid(entry.value, depth - 1) : entry.value;
+    }
+  }
+  return result;
+}
+
+Node Node::without(std::string_view key) const {
+  Node result = *this;
+  std::erase_if(result.entries_, [&](const Entry& entry) { return entry.key.text_ == key; });
+  return result;
+}
+
+Node Node::substituted(const Node& values) const {
+  if (isScalar() && text_.starts_with('$')) {
+    const Node* value = values.find(std::string_view(text_).substr(1));
+    if (!value) fail("'" + text_ + "' is not among the clip's params");
+    return *value;
+  }
+  Node result = *this;
+  for (Node& item : result.items_) item = item.substituted(values);
+  for (Entry& entry : result.entries_) entry = {entry.key.substituted(values), entry.value.substituted(values)};
+  return result;
+}
+
+}  // namespace rt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+
+#include "runtime/assets/ClipData.h"
+#include "runtime/assets/Rig.h"
+
+namespace rt {
+
+/// What one puppet part does on each frame of its span, and the pieces it is drawn with.
+struct Performance {
+  struct Piece {
+    int bone = 0;
+    PicturePtr picture;
+    bool flip = false;
+  };
+  /// Back to front.
+  struct Outfit {
+    std::vector<Piece> awake, blinking;
+  };
+  /// An outfit for each pose of a motion.
+  using Costume = std::vector<Outfit>;
+
+  struct Frame {
+    MotionPtr from, to;
+    double blend = 0;
+    int fromClock = 0;  ///< frames since `from` began
+    int toClock = 0;    ///< until `to` begins, negative, so that a cycle arrives on its first pose
+    const Costume* costume = nullptr;  ///< of the nearer motion
+    bool frozen = false;
+
+    bool nearerTo() const { return blend >= 0.5; }
+  };
+
+  const Rig* rig = nullptr;
+  PerFrame<Frame> frames;
+  std::deque<Costume> costumes;
+};
+
+}  // namespace rt

@@ -1,0 +1,136 @@
+#include "runtime/assets/PoseReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace rt {
+namespace {
+
+double degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+/// The angle of a triangle between the sides a and b.
+double angleBetween(double a, double b, double opposite) {
+  return degrees(std::acos(std::clamp((a * a + b * b - opposite * opposite) / (2 * a * b), -1.0, 1.0)));
+}
+
+}  // namespace
+
+MotionPtr PoseReader::motion(const Node& node) {
+  if (node.isScalar()) return named(node);
+  const Node* like = node.find("like");
+  Motion changed = like ? *named(*like) : Motion{1, {rest()}};
+  for (Pose& pose : changed.poses) apply(node, pose);
+  return std::make_shared<const Motion>(std::move(changed));
+}
+
+MotionPtr PoseReader::named(const Node& name) {
+  if (const auto known = rig_.motions.find(name.text()); known != rig_.motions.end()) return known->second;
+  if (const auto known = read_.find(name.text()); known != read_.end()) return known->second;
+  if (!reading_.insert(name.text()).second) name.fail("the pose '" + name.text() + "' is made from itself");
+
+  const auto definition = [&](std::string_view section) {
+    const Node* all = rig_.source.find(section);
+    return all ? all->find(name.text()) : nullptr;
+  };
+  const Node* asPose = definition("poses");
+  const Node* asCycle = definition("cycles");
+  if (asPose && asCycle) asCycle->fail("'" + name.text() + "' is both a pose and a cycle");
+  if (!asPose && !asCycle) name.fail("the puppet '" + rig_.name + "' has no pose '" + name.text() + "'");
+  const bool keyed = asCycle && asCycle->isMap() && !asCycle->find("like");
+  return read_[name.text()] = keyed ? cycle(*asCycle) : motion(asPose ? *asPose : *asCycle);
+}
+
+MotionPtr PoseReader::cycle(const Node& node) {
+  node.allowOnly("frames keys ease");
+  Motion result{node.at("frames").integer()};
+  const Ease usual = readEase(node, Ease::Smooth);
+  for (const auto& [frame, value] : node.at("keys").entries()) {
+    if (result.poses.empty() && frame.integer() != 1) frame.fail("a cycle's first key is frame 1");
+    if (frame.integer() < 1 || frame.integer() > result.frames) frame.fail("the key lies outside the cycle");
+    const Ease ease = value.isMap() ? readEase(value, usual) : usual;
+    result.keys.set(frame.integer(), {result.poses.size(), ease});
+    result.poses.push_back(motion(value.isMap() ? value.without("ease") : value)->poses.front());
+  }
+  if (result.poses.empty()) node.fail("the cycle has no keys");
+  result.keys.set(result.frames + 1, result.keys.keys().at(1));
+  return std::make_shared<const Motion>(std::move(result));
+}
+
+void PoseReader::apply(const Node& changes, Pose& pose) const {
+  std::map<int, const Node*> reaches;
+  for (const auto& [key, value] : changes.entries()) {
+    const std::string& name = key.text();
+    if (name == "like") continue;
+    if (name == "view") {
+      const auto view = std::ranges::find(rig_.views, value.text(), &Rig::View::name);
+      if (view == rig_.views.end()) value.fail("the puppet has no view '" + value.text() + "'");
+      pose.view = static_cast<std::size_t>(view - rig_.views.begin());
+    } else if (name == "face") {
+      pose.face = readFace(value, rig_);
+    } else if (name == "wear") {
+      readWear(value, rig_, pose.wear);
+    } else if (name == "front" || name == "behind") {
+      auto& bones = name == "front" ? pose.front : pose.behind;
+      bones.clear();
+      for (const Node& bone : value.oneOrMany()) bones.push_back(rig_.bone(bone));
+    } else {
+      setBone(rig_.bone(key), value, pose);
+      if (value.isMap() && value.find("reach")) reaches[rig_.bone(key)] = &value;
+    }
+  }
+  // Last, when the bones that carry each limb are where they will be.
+  for (const auto& [bone, value] : reaches) reach(bone, *value, pose);
+}
+
+void PoseReader::setBone(int bone, const Node& value, Pose& pose) const {
+  const Node* turns = &value;
+  if (value.isMap()) {
+    value.allowOnly("turn x y sx sy scale stretch reach bend");
+    Joint& joint = pose.joints[bone];
+    joint.x = value.number("x", joint.x);
+    joint.y = value.number("y", joint.y);
+    joint.sx = value.number("sx", value.number("scale", joint.sx));
+    joint.sy = value.number("sy", value.number("scale", joint.sy));
+    joint.stretch = value.number("stretch", joint.stretch);
+    turns = value.find("turn");
+  }
+  if (!turns) return;
+  bool first = true;
+  for (const Node& turn : turns->oneOrMany()) {
+    if (!std::exchange(first, false)) bone = firstChild(bone, turn);
+    pose.joints[bone].turn = turn.number();
+  }
+}
+
+void PoseReader::reach(int upper, const Node& value, Pose& pose) const {
+  const int lower = firstChild(upper, value), end = firstChild(lower, value);
+  const std::vector<Point>& at = rig_.views[pose.view].at;
+
+  pose.joints[upper].turn = 0;
+  std::vector<Rig::Frame> frames;
+  rig_.solve(pose.joints, pose.view, frames);
+  const Point target = frames[upper].matrix.inverted().map(value.at("reach").point());
+
+  double upperLength = at[lower].y * rig_.bones[upper].stretch, lowerLength = at[end].y * rig_.bones[lower].stretch;
+  const double distance = std::max(std::hypot(target.x, target.y), 1.0);
+  const double stretch = std::max(value.number("stretch", 1), distance / (upperLength + lowerLength));
+  upperLength *= stretch;
+  lowerLength *= stretch;
+
+  // Left alone, an elbow or a knee points away from the middle of the body.
+  const double side = (at[upper].x > 0 ? -1 : 1) * value.number("bend", 1);
+  pose.joints[upper].turn =
+      degrees(std::atan2(-target.x, target.y)) + side * angleBetween(upperLength, distance, lowerLength);
+  pose.joints[lower].turn = -side * (180 - angleBetween(upperLength, lowerLength, distance));
+  pose.joints[upper].stretch = pose.joints[lower].stretch = stretch;
+}
+
+int PoseReader::firstChild(int bone, const Node& where) const {
+  const auto child = std::ranges::find(rig_.bones, bone, &Rig::Bone::parent);
+  if (child == rig_.bones.end()) where.fail("nothing hangs on the bone '" + rig_.bones[bone].name + "'");
+  return static_cast<int>(child - rig_.bones.begin());
+}
+
+}  // namespace rt

@@ -1,0 +1,219 @@
+#include "runtime/display/Clip.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/Runtime.h"
+#include "runtime/assets/Library.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Parts.h"
+
+namespace rt {
+namespace {
+
+const ClipData kEmptyTimeline;
+
+/// Counts the advances that have begun.
+std::uint64_t advances = 0;
+
+}  // namespace
+
+Clip::Clip() : Clip(kEmptyTimeline) {}
+
+Clip::Clip(std::string_view libraryName) : Clip(Runtime::current().library().clip(libraryName)) {}
+
+Clip::Clip(const ClipData& data) : data_(data), slots_(data.parts.size()) {
+  setTouchable(data.touches.self);
+  setChildrenTouchable(data.touches.children);
+  enter(1);
+}
+
+void Clip::built() {
+  underConstruction_ = false;
+  for (const Cue* cue : std::exchange(waitingCues_, {})) runCue(*cue);
+}
+
+int Clip::totalFrames() const { return data_.frames; }
+
+std::string_view Clip::currentLabel() const {
+  std::pair<int, std::string_view> latest;
+  for (const auto& [label, frame] : data_.labels) {
+    if (frame <= frame_ && frame > latest.first) latest = {frame, label};
+  }
+  return latest.second;
+}
+
+int Clip::frameOf(std::string_view label) const {
+  const auto found = data_.labels.find(label);
+  if (found == data_.labels.end()) {
+    throw AssetError(data_.where, "'" + name() + "' has no label '" + std::string(label) + "'");
+  }
+  return found->second;
+}
+
+// ---- The playhead ----
+
+void Clip::jump(int frame, bool playing) {
+  playing_ = playing;
+  enter(std::clamp(frame, 1, data_.frames));
+}
+
+void Clip::advance() {
+  if (data_.frames > 1) enter(frame_ % data_.frames + 1);
+}
+
+void Clip::enter(int frame) {
+  frame_ = frame;
+  markMoved();
+  arrangeParts();
+  if (frame_ == frame) runCues();  // unless a new part's callback has sent it elsewhere
+}
+
+void Clip::markMoved() { movedAt_ = advances; }
+
+void Clip::advanceTree() {
+  const std::uint64_t thisAdvance = ++advances;
+  std::vector<Clip*> clips;
+  collectPlaying(clips);
+  for (Clip* clip : clips) {
+    // The cues of those before it may have stopped, moved or removed it.
+    if (clip->playing_ && clip->movedAt_ < thisAdvance && clip->isInside(*this)) clip->advance();
+  }
+}
+
+void Clip::collectPlaying(std::vector<Clip*>& clips) {
+  if (playing_) clips.push_back(this);
+  for (const auto& child : children()) {
+    if (Clip* clip = child->asClip()) clip->collectPlaying(clips);
+  }
+}
+
+void Clip::stopTree() {
+  std::vector<Clip*> clips;
+  collectPlaying(clips);
+  for (Clip* clip : clips) clip->stop();
+}
+
+void Clip::rehearseTo(int frame) {
+  const Rehearsal rehearsal;
+  for (int next = frame_ + 1; next <= frame; ++next) {
+    stop();
+    advanceTree();
+    if (next <= data_.frames) gotoAndStop(next);
+  }
+}
+
+// ---- The parts ----
+
+void Clip::follow(const PartData& part, int frame) {
+  const auto* clip = std::get_if<ClipPart>(&part.content);
+  if (clip && clip->playhead == ClipPart::Playhead::Parents) enter(frame);
+}
+
+void Clip::arrangeParts() {
+  std::vector<DisplayObject*> newcomers;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const PartData& part = data_.parts[i];
+    Slot& slot = slots_[i];
+    if (!part.spans(frame_)) {
+      if (slot.object) removeChild(*slot.object);
+      slot = {};
+      continue;
+    }
+    if (!slot.live) newcomers.push_back(&placePart(i));
+    if (DisplayObject* object = slot.object.get()) {
+      object->place(part.placements[frame_ - part.first]);
+      if (Clip* clip = object->asClip()) clip->follow(part, frame_);
+    }
+  }
+  if (newcomers.empty()) return;
+  linkParts();
+  // Last, so that a newcomer's first callback finds the whole frame in place.
+  for (DisplayObject* newcomer : newcomers) newcomer->built();
+}
+
+DisplayObject& Clip::placePart(std::size_t index) {
+  int depth = 0;
+  for (std::size_t below = index; depth == 0 && below-- > 0;) {
+    if (slots_[below].object) depth = childIndex(*slots_[below].object) + 1;
+  }
+  const auto object = constructPart(data_.parts[index]);
+  addChildAt(object, depth);
+  slots_[index] = {true, object.get()};
+  return *object;
+}
+
+void Clip::linkParts() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    DisplayObject* object = slots_[i].object.get();
+    if (!object) continue;
+    const PartData& part = data_.parts[i];
+    if (part.mask && slots_[*part.mask].object) object->setMask(*slots_[*part.mask].object);
+    if (part.carrier) {
+      object->carrier_ = slots_[*part.carrier].object;
+      object->carrierBone_ = part.carrierBone;
+    }
+  }
+}
+
+void Clip::listPictures(std::vector<PictureUse>& uses, double scale) const {
+  Container::listPictures(uses, scale);
+  // A timeline lists the clips that it places along with itself.
+  const Clip* outer = parent() ? parent()->asClip() : nullptr;
+  const auto holdsThis = [&](const Slot& slot) { return slot.object.get() == this; };
+  if (!outer || std::ranges::none_of(outer->slots_, holdsThis)) rt::listPictures(data_, uses, scale);
+}
+
+// ---- The cues ----
+
+void Clip::runCues() {
+  const auto cues = data_.cues.find(frame_);
+  if (cues == data_.cues.end() || std::ranges::count(framesInCues_, frame_) != 0) return;
+  framesInCues_.push_back(frame_);
+  for (const Cue& cue : cues->second) runCue(cue);
+  framesInCues_.pop_back();
+}
+
+void Clip::runCue(const Cue& cue) {
+  const auto object = [&]() -> DisplayObject& { return cue.target.empty() ? *this : part<DisplayObject>(cue.target); };
+  const auto clip = [&]() -> Clip& { return cue.target.empty() ? *this : part(cue.target); };
+  switch (cue.verb) {
+    case Cue::Verb::Stop: return cue.frame ? clip().gotoAndStop(cue.frame) : clip().stop();
+    case Cue::Verb::Play: return cue.frame ? clip().gotoAndPlay(cue.frame) : clip().play();
+    case Cue::Verb::Show: return object().show();
+    case Cue::Verb::Hide: return object().hide();
+    case Cue::Verb::Remove:
+      return cue.target.empty() && underConstruction_ ? waitingCues_.push_back(&cue) : object().removeFromParent();
+    case Cue::Verb::Touch:
+      clip().setTouchable(cue.touches.self);
+      return clip().setChildrenTouchable(cue.touches.children);
+    case Cue::Verb::Area: return clip().setTouchArea(clip().part(cue.argument));
+    case Cue::Verb::Sound:
+      if (!Rehearsal::underWay()) Runtime::current().soundCued.emit(cue.argument);
+      return;
+    case Cue::Verb::Call:
+      if (!Rehearsal::underWay()) call(cue);
+      return;
+  }
+}
+
+void Clip::answer(std::string callback, std::function<void()> handler) {
+  answers_.insert_or_assign(std::move(callback), std::move(handler));
+}
+
+void Clip::call(const Cue& cue) {
+  Runtime& runtime = Runtime::current();
+  for (Container* outer = this; outer; outer = outer->parent()) {
+    Clip* owner = outer->asClip();
+    if (!owner) continue;
+    if (owner->underConstruction_) return owner->waitingCues_.push_back(&cue);
+    if (const auto handler = owner->answers_.find(cue.argument); handler != owner->answers_.end()) {
+      runtime.called.emit(cue.argument);
+      return handler->second();
+    }
+  }
+  if (isInside(runtime.root())) throw AssetError(cue.where, "nobody answers '" + cue.argument + "'");
+  log(cue.where.text() + ": '" + cue.argument + "' was called from a clip that is off the screen");
+}
+
+}  // namespace rt

@@ -1,0 +1,108 @@
+#include "runtime/display/Puppet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace rt {
+namespace {
+
+constexpr int kBreathFrames = 56;
+constexpr int kBlinkEvery = 83, kBlinkFrames = 3;
+
+/// Gives each character its own moment to breathe and to blink.
+int startingAge(const Rig& rig) {
+  const auto mix = [](int sum, unsigned char letter) { return (sum * 31 + letter) % (kBlinkEvery - 20); };
+  return std::accumulate(rig.name.begin(), rig.name.end(), 0, mix);
+}
+
+void breathe(Joints& joints, const Joints& breath, int age) {
+  const double depth = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * age / kBreathFrames);
+  for (std::size_t i = 0; i < joints.size(); ++i) {
+    for (const auto added : {&Joint::turn, &Joint::x, &Joint::y}) joints[i].*added += breath[i].*added * depth;
+    for (const auto scaled : {&Joint::sx, &Joint::sy, &Joint::stretch}) {
+      joints[i].*scaled *= 1 + (breath[i].*scaled - 1) * depth;
+    }
+  }
+}
+
+}  // namespace
+
+Puppet::Puppet(const Performance& performance)
+    : performance_(performance), frame_(&performance.frames[0]), age_(startingAge(*performance.rig)) {}
+
+void Puppet::advance() {
+  if (frame_->frozen) return;
+  ++clock_;
+  ++age_;
+  outfit_ = nullptr;
+}
+
+void Puppet::follow(const PartData& part, int frame) {
+  const Performance::Frame* next = &performance_.frames[frame - part.first];
+  if (next == frame_) return;
+  // A cycle that goes on keeps its own time, so that it does not hiccup when the timeline loops.
+  if (next->from != frame_->from) {
+    clock_ = next->fromClock;
+    markMoved();
+  }
+  frame_ = next;
+  outfit_ = nullptr;
+}
+
+void Puppet::settle() const {
+  if (outfit_) return;
+  const Motion* motion = frame_->from.get();
+  std::size_t pose = motion->sample(clock_, joints_);
+  if (frame_->blend != 0) {
+    Joints target;
+    const std::size_t targetPose = frame_->to->sample(frame_->toClock, target);
+    blendInto(joints_, target, frame_->blend);
+    if (frame_->nearerTo()) {
+      motion = frame_->to.get();
+      pose = targetPose;
+    }
+  }
+  breathe(joints_, performance_.rig->breath, age_);
+  performance_.rig->solve(joints_, motion->poses[pose].view, bones_);
+  outfit_ = &(*frame_->costume)[pose];
+}
+
+const std::vector<Performance::Piece>& Puppet::pieces() const {
+  settle();
+  const bool blinking = isPlaying() && !frame_->frozen && age_ % kBlinkEvery >= kBlinkEvery - kBlinkFrames;
+  return blinking ? outfit_->blinking : outfit_->awake;
+}
+
+const Matrix& Puppet::boneMatrix(int bone) const {
+  settle();
+  return bones_[bone].matrix;
+}
+
+Matrix Puppet::matrixOf(const Performance::Piece& piece) const {
+  const Rig::Frame& bone = bones_[piece.bone];
+  return bone.matrix * Matrix::scaling(piece.flip ? -1 : 1, bone.stretch);
+}
+
+Rect Puppet::boundsUnder(const Matrix& matrix) const {
+  Rect box;
+  for (const auto& piece : pieces()) box = box.united((matrix * matrixOf(piece)).map(piece.picture->bounds()));
+  return box;
+}
+
+bool Puppet::covers(Point point) const {
+  return std::ranges::any_of(pieces(), [&](const auto& piece) {
+    const Matrix matrix = matrixOf(piece);
+    return matrix.invertible() && piece.picture->covers(matrix.inverted().map(point));
+  });
+}
+
+void Puppet::recordContent(DrawList& list, const Paint& paint) const {
+  for (const auto& piece : pieces()) {
+    const Matrix matrix = paint.matrix * matrixOf(piece);
+    if (matrix.invertible()) list.push_back({DrawCommand::Kind::Picture, piece.picture, {matrix, paint.color, paint.alpha}});
+  }
+}
+
+}  // namespace rt
