@@ -26,9 +26,15 @@ Runtime& Runtime::current() {
 }
 
 Runtime::Runtime(const Host& host, Library& library)
-    : host_(host), library_(library), random_(host.seed), surface_(make<Container>()),
-      root_(&surface_->add<Clip>()), overlay_(&surface_->add<Clip>()), pointer_(*surface_) {
-  for (DisplayObject* layer : std::initializer_list<DisplayObject*>{surface_.get(), root_, overlay_}) layer->setTouchable(false);
+    : host_(host),
+      library_(library),
+      random_(host.seed),
+      surface_(make<Container>()),
+      root_(&surface_->add<Clip>()),
+      overlay_(&surface_->add<Clip>()),
+      pointer_(*surface_) {
+  for (DisplayObject* layer : std::initializer_list<DisplayObject*>{surface_.get(), root_, overlay_})
+    layer->setTouchable(false);
   pump();
 }
 
@@ -97,7 +103,9 @@ void Runtime::pointerLeft() {
   pointer_.leave();
 }
 
-TextField* Runtime::focus() const { return focus_ && focus_->isInside(*surface_) && focus_->shown() ? focus_.get() : nullptr; }
+TextField* Runtime::focus() const {
+  return focus_ && focus_->isInside(*surface_) && focus_->shown() ? focus_.get() : nullptr;
+}
 
 void Runtime::setFocus(TextField* field) { focus_ = field; }
 

@@ -20,7 +20,8 @@ const Clip* findInstance(Clip& within, const ClipData& data) {
 
 class CueAudit {
  public:
-  CueAudit(Clip& root, const std::function<bool(std::string_view)>& soundExists) : root_(root), soundExists_(soundExists) {
+  CueAudit(Clip& root, const std::function<bool(std::string_view)>& soundExists)
+      : root_(root), soundExists_(soundExists) {
     for (Container* outer = root.parent(); outer; outer = outer->parent()) {
       if (outer->asClip()) owners_.push_back(outer->asClip());
     }

@@ -9,7 +9,8 @@ namespace rt {
 namespace {
 
 const std::string kTimelineKeys = "frames parts states labels cues class";
-const std::string kPartKeys = "name x y at rotate scale flip alpha tint shake pivot keys during on mask hidden touch";
+const std::string kPartKeys =
+    "name x y at rotate scale flip alpha tint shake pivot keys during on mask hidden touch";
 
 /// The key that says what a part is, and the further keys that go with it.
 const std::pair<std::string, std::string> kKindsOfPart[] = {
@@ -115,11 +116,14 @@ class ClipReader {
 
     ClipPart part{kind == "clip" ? &libraryClip(node) : &clipInPlace(node)};
     if (const Node* start = node.find("start")) part.startFrame = startFrame(*start, *part.data);
-    if (const Node* still = node.find("still")) part = {part.data, ClipPart::Playhead::Still, startFrame(*still, *part.data)};
+    if (const Node* still = node.find("still"))
+      part = {part.data, ClipPart::Playhead::Still, startFrame(*still, *part.data)};
     return part;
   }
 
-  ShapePart rectangle(const Node& box, bool inked) const { return {{{library_.picture(Fill{box.rect()})}}, inked}; }
+  ShapePart rectangle(const Node& box, bool inked) const {
+    return {{{library_.picture(Fill{box.rect()})}}, inked};
+  }
 
   ShapePart readDrawing(const Node& node, const Keys& keys) const {
     Library::Recolouring recolouring;
@@ -129,10 +133,13 @@ class ClipReader {
     Track<PicturePtr> pictures(keys.span.first, nullptr);
     for (const auto& [span, key] : keys.keys) {
       const Node* name = key->find("draw");
-      if (name) pictures.set(span.first, {library_.drawing(library_.require(AssetKind::Drawing, *name), recolouring)});
+      if (name)
+        pictures.set(span.first,
+                     {library_.drawing(library_.require(AssetKind::Drawing, *name), recolouring)});
     }
     ShapePart shape;
-    for (int frame = keys.span.first; frame <= (pictures.moves() ? keys.span.last : keys.span.first); ++frame) {
+    for (int frame = keys.span.first; frame <= (pictures.moves() ? keys.span.last : keys.span.first);
+         ++frame) {
       shape.pictures.values.push_back(pictures.at(frame).from.value);
     }
     return shape;
@@ -193,7 +200,8 @@ class ClipReader {
       const PartData& part = clip_.parts[i];
       const auto* puppet = std::get_if<PuppetPart>(&part.content);
       const bool named = part.name == name || (puppet && puppet->performance->rig->name == name);
-      if (named && i != index && part.spans(clip_.parts[index].first) && (!nearest || distance(i) < distance(*nearest))) {
+      if (named && i != index && part.spans(clip_.parts[index].first) &&
+          (!nearest || distance(i) < distance(*nearest))) {
         nearest = i;
       }
     }

@@ -9,7 +9,8 @@ namespace {
 
 using Verb = Cue::Verb;
 
-constexpr std::array<std::string_view, 9> kVerbs{"stop", "play", "show", "hide", "remove", "touch", "area", "sound", "call"};
+constexpr std::array<std::string_view, 9> kVerbs{"stop",  "play", "show",  "hide", "remove",
+                                                 "touch", "area", "sound", "call"};
 
 /// Of several parts of one name, the one that is there on `frame` if any is.
 const PartData* findPart(const ClipData& clip, std::string_view name, int frame) {
@@ -52,9 +53,11 @@ Cue readCue(const Node& node, const ClipData& clip, int frame) {
     return cue;
   }
   const bool takesArgument = cue.verb >= Verb::Touch;
-  if (takesArgument == cue.argument.empty()) node.fail("'" + said[0] + (takesArgument ? "' what?" : "' stands alone"));
+  if (takesArgument == cue.argument.empty())
+    node.fail("'" + said[0] + (takesArgument ? "' what?" : "' stands alone"));
   if (cue.verb == Verb::Touch) cue.touches = readTouches(cue.argument, node);
-  if (cue.verb == Verb::Area) follow(clip, cue.target.empty() ? cue.argument : cue.target + "." + cue.argument, frame, node);
+  if (cue.verb == Verb::Area)
+    follow(clip, cue.target.empty() ? cue.argument : cue.target + "." + cue.argument, frame, node);
   return cue;
 }
 

@@ -68,7 +68,8 @@ DrawingSheet::Drawing cutDrawing(const Tag& opening, std::string_view rest, cons
   const std::string name = takeAttribute(tag, "id"), place = takeAttribute(tag, "transform");
   if (name.empty()) throw AssetError({file, opening.line}, "a drawing needs an id");
   if (!place.empty() && (!place.starts_with("translate(") || std::ranges::count(place, '(') != 1)) {
-    throw AssetError({file, opening.line}, "a drawing's own transform is one translate; put others on a group inside");
+    throw AssetError({file, opening.line},
+                     "a drawing's own transform is one translate; put others on a group inside");
   }
   return {name, opening.line, tag.append(rest)};
 }
@@ -85,7 +86,8 @@ DrawingSheet::DrawingSheet(std::string_view svg, std::string file) : file_(std::
     }
     if (!tag->closes()) open.push_back(*tag);
     if (!tag->closes() && !tag->closesItself()) continue;
-    if (open.empty() || open.back().name() != name) throw AssetError({file_, tag->line}, "</" + name + "> closes nothing");
+    if (open.empty() || open.back().name() != name)
+      throw AssetError({file_, tag->line}, "</" + name + "> closes nothing");
 
     const Tag opening = open.back();
     open.pop_back();
@@ -96,7 +98,8 @@ DrawingSheet::DrawingSheet(std::string_view svg, std::string file) : file_(std::
     if (name == "defs") definitions_.append(opening.text).append(rest);
     if (name == "style") styles_.append(opening.text).append(rest);
   }
-  if (!open.empty()) throw AssetError({file_, open.back().line}, "<" + std::string(open.back().name()) + "> is never closed");
+  if (!open.empty())
+    throw AssetError({file_, open.back().line}, "<" + std::string(open.back().name()) + "> is never closed");
   for (const char* attribute : {"viewBox", "width", "height"}) takeAttribute(root_, attribute);
 }
 
@@ -106,9 +109,11 @@ std::string DrawingSheet::document(std::string_view name) const {
   for (const std::string_view reference : {"url(#", "href=\"#"}) {
     for (std::size_t at = 0; (at = drawing.markup.find(reference, at)) != npos;) {
       at += reference.size();
-      const std::string id = "id=\"" + drawing.markup.substr(at, drawing.markup.find_first_of(")\"", at) - at) + "\"";
+      const std::string id =
+          "id=\"" + drawing.markup.substr(at, drawing.markup.find_first_of(")\"", at) - at) + "\"";
       if (drawing.markup.find(id) != npos) continue;
-      if (definitions_.find(id) == npos) throw AssetError({file_, drawing.line}, "there is no " + id + " in <defs>");
+      if (definitions_.find(id) == npos)
+        throw AssetError({file_, drawing.line}, "there is no " + id + " in <defs>");
       usesDefinitions = true;
     }
   }

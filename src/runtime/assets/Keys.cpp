@@ -11,7 +11,21 @@
 namespace rt {
 namespace {
 
-enum Property { kX, kY, kRotate, kScaleX, kScaleY, kFlip, kAlpha, kShake, kTint, kRed, kGreen, kBlue, kProperties };
+enum Property {
+  kX,
+  kY,
+  kRotate,
+  kScaleX,
+  kScaleY,
+  kFlip,
+  kAlpha,
+  kShake,
+  kTint,
+  kRed,
+  kGreen,
+  kBlue,
+  kProperties
+};
 
 /// The numbers that one key gives.
 std::map<Property, double> readProperties(const Node& key, Library& library) {
@@ -21,8 +35,8 @@ std::map<Property, double> readProperties(const Node& key, Library& library) {
     const Point both = scale->isList() ? scale->point() : Point{scale->number(), scale->number()};
     values.insert({{kScaleX, both.x}, {kScaleY, both.y}});
   }
-  const std::pair<const char*, Property> plain[] = {{"x", kX},         {"y", kY},         {"rotate", kRotate},
-                                                    {"alpha", kAlpha}, {"shake", kShake}};
+  const std::pair<const char*, Property> plain[] = {
+      {"x", kX}, {"y", kY}, {"rotate", kRotate}, {"alpha", kAlpha}, {"shake", kShake}};
   for (const auto& [name, property] : plain) {
     if (const Node* value = key.find(name)) values[property] = value->number();
   }
@@ -30,7 +44,8 @@ std::map<Property, double> readProperties(const Node& key, Library& library) {
   if (const Node* tint = key.find("tint")) {
     // Kept as offsets, so that a tween from no tint at all has no colour to start from.
     const double amount = tint->items(2)[1].number();
-    const auto offset = ColorTransform::tint(library.color(tint->items()[0]), static_cast<float>(amount)).offset;
+    const auto offset =
+        ColorTransform::tint(library.color(tint->items()[0]), static_cast<float>(amount)).offset;
     values.insert({{kTint, amount}, {kRed, offset[0]}, {kGreen, offset[1]}, {kBlue, offset[2]}});
   }
   return values;
@@ -44,7 +59,8 @@ double valueAt(const Track<double>& track, int frame) {
 
 /// Swings from side to side on every frame without ever settling into a pattern.
 Point jitter(int frame, double reach) {
-  return {reach * (frame % 2 ? 1 : -1) * (0.7 + 0.3 * std::sin(frame * 1.7)), reach * 0.6 * std::sin(frame * 2.4)};
+  return {reach * (frame % 2 ? 1 : -1) * (0.7 + 0.3 * std::sin(frame * 1.7)),
+          reach * 0.6 * std::sin(frame * 2.4)};
 }
 
 }  // namespace
@@ -70,7 +86,8 @@ Span readSpan(const Node& node, const ClipData& clip, Span within) {
   return span;
 }
 
-Keys::Keys(const Node& part, const ClipData& clip, Span span) : span(span), keys{{{span.first, span.first}, &part}} {
+Keys::Keys(const Node& part, const ClipData& clip, Span span)
+    : span(span), keys{{{span.first, span.first}, &part}} {
   std::string allowed = "x y at rotate scale flip alpha tint shake ease arc";
   if (part.find("puppet")) allowed += " pose face wear frozen";
   if (part.find("draw")) allowed += " draw";
@@ -102,14 +119,19 @@ PerFrame<Placement> bakePlacements(const Keys& keys, Library& library) {
   }
 
   const Node* pivot = keys.keys.front().values->find("pivot");
-  const bool moves = std::ranges::any_of(tracks, &Track<double>::moves) || valueAt(tracks[kShake], keys.span.first) != 0;
+  const bool moves =
+      std::ranges::any_of(tracks, &Track<double>::moves) || valueAt(tracks[kShake], keys.span.first) != 0;
   PerFrame<Placement> baked;
   for (int frame = keys.span.first; frame <= (moves ? keys.span.last : keys.span.first); ++frame) {
     const auto value = [&](Property property) { return valueAt(tracks[property], frame); };
     const auto narrow = [&](Property property) { return static_cast<float>(value(property)); };
     const float kept = 1 - narrow(kTint);
-    baked.values.push_back({Point{value(kX), value(kY)} + jitter(frame, value(kShake)), pivot ? pivot->point() : Point{},
-                            value(kRotate), value(kScaleX) * value(kFlip), value(kScaleY), value(kAlpha),
+    baked.values.push_back({Point{value(kX), value(kY)} + jitter(frame, value(kShake)),
+                            pivot ? pivot->point() : Point{},
+                            value(kRotate),
+                            value(kScaleX) * value(kFlip),
+                            value(kScaleY),
+                            value(kAlpha),
                             {{kept, kept, kept}, {narrow(kRed), narrow(kGreen), narrow(kBlue)}}});
   }
   return baked;

@@ -16,7 +16,8 @@ TextPart readText(const Node& part, Library& library) {
     style.outlineColor = library.color(outline->items()[1]);
   }
   const Node* align = part.find("align");
-  style.align = align ? static_cast<TextStyle::Align>(align->choice({"left", "center", "right"})) : TextStyle::Align::Center;
+  style.align = align ? static_cast<TextStyle::Align>(align->choice({"left", "center", "right"}))
+                      : TextStyle::Align::Center;
   const Node* valign = part.find("valign");
   style.centered = !valign || valign->choice({"middle", "top"}) == 0;
   style.wrap = part.number("wrap", 0);
@@ -37,9 +38,10 @@ ShapePart readBox(const Node& part, Library& library) {
   if (!outline && !part.find("radius")) return {{{library.picture(Fill{box, library.color(color)})}}};
 
   std::ostringstream svg;
-  svg << "<svg xmlns='http://www.w3.org/2000/svg'><rect x='" << box.x << "' y='" << box.y << "' width='" << box.width
-      << "' height='" << box.height << "' rx='" << std::min({part.number("radius", 0), box.width / 2, box.height / 2})
-      << "' fill='" << (color.text() == "none" ? "none" : hexColor(library.color(color))) << "'";
+  svg << "<svg xmlns='http://www.w3.org/2000/svg'><rect x='" << box.x << "' y='" << box.y << "' width='"
+      << box.width << "' height='" << box.height << "' rx='"
+      << std::min({part.number("radius", 0), box.width / 2, box.height / 2}) << "' fill='"
+      << (color.text() == "none" ? "none" : hexColor(library.color(color))) << "'";
   if (outline) {
     svg << " stroke-linejoin='round' stroke-width='" << outline->items(2)[0].number() << "' stroke='"
         << hexColor(library.color(outline->items()[1])) << "'";

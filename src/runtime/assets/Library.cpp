@@ -52,7 +52,8 @@ auto& cached(Map& map, const typename Map::key_type& key, Make make) {
 /// Marks an entry as being read, to catch one that is made of itself.
 class Reading {
  public:
-  Reading(std::set<const Library::Entry*>& reading, const Library::Entry& entry) : reading_(reading), entry_(entry) {
+  Reading(std::set<const Library::Entry*>& reading, const Library::Entry& entry)
+      : reading_(reading), entry_(entry) {
     if (!reading.insert(&entry).second) throw AssetError(entry.where, "'" + entry.name + "' contains itself");
   }
   ~Reading() { reading_.erase(&entry_); }
@@ -87,14 +88,17 @@ void Library::index() {
   const fs::path root = fs::path(dataFolder_) / "assets";
   if (!fs::is_directory(root)) throw AssetError("there are no assets in " + dataFolder_);
   std::set<fs::path> paths;
-  for (const auto& item : fs::recursive_directory_iterator(root)) paths.insert(item.path().lexically_relative(root));
+  for (const auto& item : fs::recursive_directory_iterator(root))
+    paths.insert(item.path().lexically_relative(root));
 
   for (const fs::path& path : paths) {
     const std::string file = "assets/" + path.string();
-    const std::string folder = std::distance(path.begin(), path.end()) > 2 ? path.parent_path().filename().string() : "";
+    const std::string folder =
+        std::distance(path.begin(), path.end()) > 2 ? path.parent_path().filename().string() : "";
     const auto add = [&](AssetKind kind, std::string name, int line) {
       const Entry* twin = find(kind, name, folder);
-      if (twin && twin->folder == folder) throw AssetError({file, line}, "'" + name + "' is also at " + twin->where.text());
+      if (twin && twin->folder == folder)
+        throw AssetError({file, line}, "'" + name + "' is also at " + twin->where.text());
       byName_.emplace(name, entries_.size());
       entries_.push_back({kind, std::move(name), folder, {file, line}});
     };
@@ -106,13 +110,15 @@ void Library::index() {
       for (const std::string& line : split(text(path.string()), '\n')) {
         ++number;
         if (line.find(':') == line.npos || std::string_view(" \t#-").find(line[0]) != line.npos) continue;
-        add(file.ends_with(".rig.yaml") ? AssetKind::Rig : AssetKind::Clip, line.substr(0, line.find(':')), number);
+        add(file.ends_with(".rig.yaml") ? AssetKind::Rig : AssetKind::Clip, line.substr(0, line.find(':')),
+            number);
       }
     }
   }
 }
 
-const Library::Entry* Library::find(AssetKind kind, std::string_view name, std::string_view fromFolder) const {
+const Library::Entry* Library::find(AssetKind kind, std::string_view name,
+                                    std::string_view fromFolder) const {
   const std::size_t slash = name.find('/');
   const bool qualified = slash != name.npos;
   if (qualified) fromFolder = name.substr(0, slash);
@@ -131,7 +137,9 @@ const Library::Entry* Library::findAnywhere(AssetKind kind, std::string_view nam
   for (auto [it, end] = byName_.equal_range(name); it != end; ++it) {
     const Entry& entry = entries_[it->second];
     if (entry.kind != kind) continue;
-    if (found) throw AssetError(entry.where, "'" + entry.name + "' needs its folder: it is also at " + found->where.text());
+    if (found)
+      throw AssetError(entry.where,
+                       "'" + entry.name + "' needs its folder: it is also at " + found->where.text());
     found = &entry;
   }
   return found;
@@ -150,10 +158,14 @@ const Library::Entry& Library::require(AssetKind kind, const Node& name) const {
 bool Library::has(AssetKind kind, std::string_view name) const { return findAnywhere(kind, name) != nullptr; }
 
 const Node& Library::yaml(const std::string& file, const std::string& folder) {
-  return cached(cache_->files, file, [&] { return Node::parse(readFile(dataFolder_ + "/" + file), {file, folder}); });
+  return cached(cache_->files, file, [&] {
+    return Node::parse(readFile(dataFolder_ + "/" + file), {file, folder});
+  });
 }
 
-const Node& Library::definition(const Entry& entry) { return yaml(entry.where.file, entry.folder).at(entry.name); }
+const Node& Library::definition(const Entry& entry) {
+  return yaml(entry.where.file, entry.folder).at(entry.name);
+}
 
 const ClipData& Library::clip(std::string_view name) { return clip(requireAnywhere(AssetKind::Clip, name)); }
 
@@ -170,7 +182,8 @@ const ClipData& Library::clip(const Entry& entry, const Node& arguments) {
   const Node& node = definition(entry);
   const Node* params = node.find("params");
   for (const auto& [name, value] : arguments.entries()) {
-    if (!params || !params->find(name.text())) name.fail("'" + entry.name + "' has no param '" + name.text() + "'");
+    if (!params || !params->find(name.text()))
+      name.fail("'" + entry.name + "' has no param '" + name.text() + "'");
   }
   if (!params) return clip(entry);
   ClipData filled = readClip(entry.name, node.substituted(params->overlaid(arguments)), *this);
@@ -184,11 +197,14 @@ const Rig& Library::rig(const Entry& entry) {
   });
 }
 
-PicturePtr Library::drawing(std::string_view name) { return drawing(requireAnywhere(AssetKind::Drawing, name)); }
+PicturePtr Library::drawing(std::string_view name) {
+  return drawing(requireAnywhere(AssetKind::Drawing, name));
+}
 
 PicturePtr Library::drawing(const Entry& entry, const Recolouring& recolouring) {
   const std::string& file = entry.where.file;
-  const DrawingSheet& sheet = cached(cache_->sheets, file, [&] { return DrawingSheet(readFile(dataFolder_ + "/" + file), file); });
+  const DrawingSheet& sheet =
+      cached(cache_->sheets, file, [&] { return DrawingSheet(readFile(dataFolder_ + "/" + file), file); });
   return picture(Svg{recoloured(sheet.document(entry.name), recolouring)});
 }
 

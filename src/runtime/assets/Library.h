@@ -56,6 +56,8 @@ class Library {
   // For asset files, which name things from their own folder, and for the tools.
   const std::vector<Entry>& entries() const { return entries_; }
   const Entry* find(AssetKind kind, std::string_view name, std::string_view fromFolder) const;
+  /// As code names it.
+  const Entry& requireAnywhere(AssetKind kind, std::string_view name) const;
   /// Fails at `name` when there is none.
   const Entry& require(AssetKind kind, const Node& name) const;
   const ClipData& clip(const Entry& entry);
@@ -71,7 +73,6 @@ class Library {
 
   void index();
   const Entry* findAnywhere(AssetKind kind, std::string_view name) const;
-  const Entry& requireAnywhere(AssetKind kind, std::string_view name) const;
   const Node& yaml(const std::string& file, const std::string& folder);
   const Node& definition(const Entry& entry);
 

@@ -156,7 +156,8 @@ Node Node::substituted(const Node& values) const {
   }
   Node result = *this;
   for (Node& item : result.items_) item = item.substituted(values);
-  for (Entry& entry : result.entries_) entry = {entry.key.substituted(values), entry.value.substituted(values)};
+  for (Entry& entry : result.entries_)
+    entry = {entry.key.substituted(values), entry.value.substituted(values)};
   return result;
 }
 

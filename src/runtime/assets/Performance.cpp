@@ -60,10 +60,12 @@ class Dresser {
       if (name) result.push_back({layer.bone, drawing(*name, where), layer.flip});
     }
     for (const int bone : pose.behind) {
-      std::ranges::stable_partition(result, [&](const auto& piece) { return rig_.isUnder(piece.bone, bone); });
+      std::ranges::stable_partition(result,
+                                    [&](const auto& piece) { return rig_.isUnder(piece.bone, bone); });
     }
     for (const int bone : pose.front) {
-      std::ranges::stable_partition(result, [&](const auto& piece) { return !rig_.isUnder(piece.bone, bone); });
+      std::ranges::stable_partition(result,
+                                    [&](const auto& piece) { return !rig_.isUnder(piece.bone, bone); });
     }
     return result;
   }
@@ -86,7 +88,8 @@ class Dresser {
     for (const std::string& folder : folders_) {
       const Library::Entry* entry = library_.find(AssetKind::Drawing, name, folder);
       // A shared drawing is the last resort, after every folder has been asked for one of its own.
-      if (entry && (!entry->folder.empty() || folder.empty())) return known = library_.drawing(*entry, recolouring_);
+      if (entry && (!entry->folder.empty() || folder.empty()))
+        return known = library_.drawing(*entry, recolouring_);
     }
     where.fail("the puppet '" + rig_.name + "' needs a drawing '" + name + "' for what it wears here");
   }
@@ -143,8 +146,13 @@ std::shared_ptr<const Performance> bakePerformance(const Keys& keys, Library& li
   for (int frame = keys.span.first; frame <= last; ++frame) {
     const auto moment = motions.at(frame);
     const Look& now = looks.at(frame).from.value;
-    Performance::Frame baked{moment.from.value, moment.to.value, moment.from.value == moment.to.value ? 0 : moment.blend,
-                             frame - startOfRun(motions, moment.fromFrame), frame - moment.toFrame, nullptr, now.frozen};
+    Performance::Frame baked{moment.from.value,
+                             moment.to.value,
+                             moment.from.value == moment.to.value ? 0 : moment.blend,
+                             frame - startOfRun(motions, moment.fromFrame),
+                             frame - moment.toFrame,
+                             nullptr,
+                             now.frozen};
     const Motion& nearer = baked.nearerTo() ? *baked.to : *baked.from;
     const Performance::Costume*& costume = dressed[{&nearer, &now}];
     if (!costume) {

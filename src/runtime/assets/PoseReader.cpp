@@ -113,7 +113,8 @@ void PoseReader::reach(int upper, const Node& value, Pose& pose) const {
   rig_.solve(pose.joints, pose.view, frames);
   const Point target = frames[upper].matrix.inverted().map(value.at("reach").point());
 
-  double upperLength = at[lower].y * rig_.bones[upper].stretch, lowerLength = at[end].y * rig_.bones[lower].stretch;
+  double upperLength = at[lower].y * rig_.bones[upper].stretch,
+         lowerLength = at[end].y * rig_.bones[lower].stretch;
   const double distance = std::max(std::hypot(target.x, target.y), 1.0);
   const double stretch = std::max(value.number("stretch", 1), distance / (upperLength + lowerLength));
   upperLength *= stretch;

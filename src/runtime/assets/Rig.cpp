@@ -22,7 +22,8 @@ std::size_t Motion::sample(int clock, Joints& joints) const {
 
 int Rig::bone(std::string_view boneName, const Node& where) const {
   const auto found = std::ranges::find(bones, boneName, &Bone::name);
-  if (found == bones.end()) where.fail("the puppet '" + name + "' has no bone '" + std::string(boneName) + "'");
+  if (found == bones.end())
+    where.fail("the puppet '" + name + "' has no bone '" + std::string(boneName) + "'");
   return static_cast<int>(found - bones.begin());
 }
 
@@ -39,8 +40,9 @@ void Rig::solve(const Joints& joints, std::size_t view, std::vector<Frame>& fram
     const Frame parent = bone.parent < 0 ? Frame{} : frames[bone.parent];
     const Point rest = views[view].at[i];
     const Point at{rest.x + joint.x, rest.y * parent.stretch + joint.y};
-    frames[i] = {parent.matrix * Matrix::placement(at, joint.turn, joint.sx * bone.scale, joint.sy * bone.scale),
-                 joint.stretch * bone.stretch};
+    frames[i] = {
+        parent.matrix * Matrix::placement(at, joint.turn, joint.sx * bone.scale, joint.sy * bone.scale),
+        joint.stretch * bone.stretch};
   }
 }
 

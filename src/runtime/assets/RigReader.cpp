@@ -17,7 +17,8 @@ void readBones(Rig& rig) {
   for (const auto& [name, bone] : rig.source.at("bones").entries()) {
     bone.allowOnly("on at scale stretch");
     const Node* parent = bone.find("on");
-    rig.bones.push_back({name.text(), parent ? rig.bone(*parent) : -1, bone.number("scale", 1), bone.number("stretch", 1)});
+    rig.bones.push_back(
+        {name.text(), parent ? rig.bone(*parent) : -1, bone.number("scale", 1), bone.number("stretch", 1)});
     rest.push_back(bone.find("at") ? bone.at("at").point() : Point{});
   }
   for (const auto& [name, node] : rig.source.at("views").entries()) {
@@ -84,13 +85,15 @@ MotionPtr readMotion(const Node& node, const Rig& rig) { return PoseReader(rig).
 
 void readWear(const Node& node, const Rig& rig, Wardrobe& wardrobe) {
   for (const auto& [slot, value] : node.entries()) {
-    if (!rig.wear.contains(slot.text())) slot.fail("the puppet '" + rig.name + "' has no slot '" + slot.text() + "'");
+    if (!rig.wear.contains(slot.text()))
+      slot.fail("the puppet '" + rig.name + "' has no slot '" + slot.text() + "'");
     wardrobe[slot.text()] = value.text();
   }
 }
 
 std::string readFace(const Node& node, const Rig& rig) {
-  if (!rig.faces.contains(node.text())) node.fail("the puppet '" + rig.name + "' has no face '" + node.text() + "'");
+  if (!rig.faces.contains(node.text()))
+    node.fail("the puppet '" + rig.name + "' has no face '" + node.text() + "'");
   return node.text();
 }
 

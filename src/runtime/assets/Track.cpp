@@ -10,7 +10,9 @@ namespace {
 
 // Falls, then three ever smaller hops.
 double bounce(double t) {
-  const auto hop = [x = t * 2.75](double middle, double height) { return (x - middle) * (x - middle) + 1 - height; };
+  const auto hop = [x = t * 2.75](double middle, double height) {
+    return (x - middle) * (x - middle) + 1 - height;
+  };
   if (t < 1 / 2.75) return hop(0, 1);
   if (t < 2 / 2.75) return hop(1.5, 0.25);
   if (t < 2.5 / 2.75) return hop(2.25, 0.0625);
@@ -37,7 +39,8 @@ double eased(Ease ease, double t) {
 Ease readEase(const Node& key, Ease otherwise) {
   const Node* ease = key.find("ease");
   if (!ease) return otherwise;
-  return static_cast<Ease>(ease->choice({"linear", "smooth", "in", "out", "back", "bounce", "elastic", "cut"}));
+  return static_cast<Ease>(
+      ease->choice({"linear", "smooth", "in", "out", "back", "bounce", "elastic", "cut"}));
 }
 
 }  // namespace rt

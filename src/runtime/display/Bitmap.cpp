@@ -8,13 +8,16 @@
 
 namespace rt {
 
-BitmapData BitmapData::capture(const DisplayObject& source, const Rect& area, double scale, std::optional<Rgb> background) {
+BitmapData BitmapData::capture(const DisplayObject& source, const Rect& area, double scale,
+                               std::optional<Rgb> background) {
   // Cut to whole pixels, but not for the last bit of a division.
   const auto pixels = [&](double length) { return std::floor(length * scale + 1e-6); };
   const Library& library = Runtime::current().library();
   Collage collage{{0, 0, pixels(area.width), pixels(area.height)}};
-  if (background) collage.commands.push_back({DrawCommand::Kind::Picture, library.picture(Fill{collage.box, *background})});
-  source.recordContent(collage.commands, {Matrix::scaling(scale, scale) * Matrix::translation(-area.x, -area.y)});
+  if (background)
+    collage.commands.push_back({DrawCommand::Kind::Picture, library.picture(Fill{collage.box, *background})});
+  source.recordContent(collage.commands,
+                       {Matrix::scaling(scale, scale) * Matrix::translation(-area.x, -area.y)});
   return BitmapData(library.picture(std::move(collage)));
 }
 
@@ -38,7 +41,9 @@ bool BitmapData::hitTest(const Rect& area) const {
 
 Bitmap::Bitmap(BitmapData data) : data_(std::move(data)) { setTouchable(false); }
 
-Rect Bitmap::boundsUnder(const Matrix& matrix) const { return matrix.map(data_ ? data_.picture()->bounds() : Rect{}); }
+Rect Bitmap::boundsUnder(const Matrix& matrix) const {
+  return matrix.map(data_ ? data_.picture()->bounds() : Rect{});
+}
 
 bool Bitmap::covers(Point point) const { return data_ && data_.picture()->bounds().contains(point); }
 

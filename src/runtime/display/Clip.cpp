@@ -175,7 +175,9 @@ void Clip::runCues() {
 }
 
 void Clip::runCue(const Cue& cue) {
-  const auto object = [&]() -> DisplayObject& { return cue.target.empty() ? *this : part<DisplayObject>(cue.target); };
+  const auto object = [&]() -> DisplayObject& {
+    return cue.target.empty() ? *this : part<DisplayObject>(cue.target);
+  };
   const auto clip = [&]() -> Clip& { return cue.target.empty() ? *this : part(cue.target); };
   switch (cue.verb) {
     case Cue::Verb::Stop: return cue.frame ? clip().gotoAndStop(cue.frame) : clip().stop();
@@ -183,7 +185,8 @@ void Clip::runCue(const Cue& cue) {
     case Cue::Verb::Show: return object().show();
     case Cue::Verb::Hide: return object().hide();
     case Cue::Verb::Remove:
-      return cue.target.empty() && underConstruction_ ? waitingCues_.push_back(&cue) : object().removeFromParent();
+      return cue.target.empty() && underConstruction_ ? waitingCues_.push_back(&cue)
+                                                      : object().removeFromParent();
     case Cue::Verb::Touch:
       clip().setTouchable(cue.touches.self);
       return clip().setChildrenTouchable(cue.touches.children);

@@ -5,7 +5,9 @@
 
 namespace rt {
 
-ClipClass::ClipClass(std::string name, Factory factory) { factories().emplace(std::move(name), std::move(factory)); }
+ClipClass::ClipClass(std::string name, Factory factory) {
+  factories().emplace(std::move(name), std::move(factory));
+}
 
 std::map<std::string, ClipClass::Factory>& ClipClass::factories() {
   static std::map<std::string, Factory> all;
@@ -15,7 +17,8 @@ std::map<std::string, ClipClass::Factory>& ClipClass::factories() {
 std::shared_ptr<Clip> ClipClass::construct(const ClipData& data) {
   if (data.className.empty() || Rehearsal::underWay()) return std::make_shared<Clip>(data);
   const auto factory = factories().find(data.className);
-  if (factory == factories().end()) throw AssetError(data.where, "there is no clip class '" + data.className + "'");
+  if (factory == factories().end())
+    throw AssetError(data.where, "there is no clip class '" + data.className + "'");
   return factory->second(data);
 }
 

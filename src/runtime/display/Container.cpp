@@ -20,7 +20,8 @@ void Container::addChild(std::shared_ptr<DisplayObject> child) {
 void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
   child->removeFromParent();
   child->parent_ = this;
-  children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())), std::move(child));
+  children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())),
+                   std::move(child));
 }
 
 void Container::removeChild(DisplayObject& child) {
@@ -74,8 +75,9 @@ DisplayObject* Container::find(std::string_view path) const {
 TextField& Container::textField(std::string_view path) const { return part<TextField>(path); }
 
 void Container::throwMissingPart(std::string_view path) const {
-  const std::string what = find(path) ? "the part '" + std::string(path) + "' is not of the kind that the code expects"
-                                      : "there is no part '" + std::string(path) + "'";
+  const std::string what =
+      find(path) ? "the part '" + std::string(path) + "' is not of the kind that the code expects"
+                 : "there is no part '" + std::string(path) + "'";
   const auto* clip = dynamic_cast<const Clip*>(this);
   if (!clip || clip->data().name.empty()) throw AssetError(what + " in '" + name() + "'");
   throw AssetError(clip->data().where, what + " on frame " + std::to_string(clip->currentFrame()));

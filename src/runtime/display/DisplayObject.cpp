@@ -115,7 +115,8 @@ Hit DisplayObject::hitContent(Point point) { return hitIf(covers(point)); }
 
 void DisplayObject::record(DrawList& list, const Paint& outer) const {
   if (!visible_ || isMask_ || alpha_ <= 0) return;
-  const Paint paint{outer.matrix * matrix(), outer.color * color_, outer.alpha * static_cast<float>(std::min(alpha_, 1.0))};
+  const Paint paint{outer.matrix * matrix(), outer.color * color_,
+                    outer.alpha * static_cast<float>(std::min(alpha_, 1.0))};
   if (!paint.matrix.invertible()) return;
   if (!mask_) return recordContent(list, paint);
 

@@ -17,7 +17,9 @@ namespace {
 struct Construct {
   using Object = std::shared_ptr<DisplayObject>;
 
-  Object operator()(const ShapePart& part) const { return std::make_shared<Shape>(part.pictures[0], part.inked); }
+  Object operator()(const ShapePart& part) const {
+    return std::make_shared<Shape>(part.pictures[0], part.inked);
+  }
   Object operator()(const TextPart& part) const { return std::make_shared<TextField>(part); }
   Object operator()(const PuppetPart& part) const { return std::make_shared<Puppet>(*part.performance); }
   Object operator()(const ClipPart& part) const {

@@ -20,7 +20,8 @@ int startingAge(const Rig& rig) {
 void breathe(Joints& joints, const Joints& breath, int age) {
   const double depth = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * age / kBreathFrames);
   for (std::size_t i = 0; i < joints.size(); ++i) {
-    for (const auto added : {&Joint::turn, &Joint::x, &Joint::y}) joints[i].*added += breath[i].*added * depth;
+    for (const auto added : {&Joint::turn, &Joint::x, &Joint::y})
+      joints[i].*added += breath[i].*added * depth;
     for (const auto scaled : {&Joint::sx, &Joint::sy, &Joint::stretch}) {
       joints[i].*scaled *= 1 + (breath[i].*scaled - 1) * depth;
     }
@@ -87,7 +88,8 @@ Matrix Puppet::matrixOf(const Performance::Piece& piece) const {
 
 Rect Puppet::boundsUnder(const Matrix& matrix) const {
   Rect box;
-  for (const auto& piece : pieces()) box = box.united((matrix * matrixOf(piece)).map(piece.picture->bounds()));
+  for (const auto& piece : pieces())
+    box = box.united((matrix * matrixOf(piece)).map(piece.picture->bounds()));
   return box;
 }
 
@@ -101,7 +103,8 @@ bool Puppet::covers(Point point) const {
 void Puppet::recordContent(DrawList& list, const Paint& paint) const {
   for (const auto& piece : pieces()) {
     const Matrix matrix = paint.matrix * matrixOf(piece);
-    if (matrix.invertible()) list.push_back({DrawCommand::Kind::Picture, piece.picture, {matrix, paint.color, paint.alpha}});
+    if (matrix.invertible())
+      list.push_back({DrawCommand::Kind::Picture, piece.picture, {matrix, paint.color, paint.alpha}});
   }
 }
 

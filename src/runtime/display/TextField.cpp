@@ -7,7 +7,9 @@
 
 namespace rt {
 
-TextField::TextField(TextStyle style, std::string text) : style_(style), source_(std::move(text)) { setTouchable(false); }
+TextField::TextField(TextStyle style, std::string text) : style_(style), source_(std::move(text)) {
+  setTouchable(false);
+}
 
 TextField::TextField(const TextPart& part) : TextField(part.style, part.text) { layout_ = part.layout; }
 
@@ -81,10 +83,13 @@ bool TextField::covers(Point point) const { return box().contains(point); }
 
 void TextField::recordContent(DrawList& list, const Paint& paint) const {
   const auto draw = [&](const PicturePtr& picture, Point at) {
-    list.push_back({DrawCommand::Kind::Picture, picture, {paint.matrix * Matrix::translation(at.x, at.y), paint.color, paint.alpha}});
+    list.push_back({DrawCommand::Kind::Picture,
+                    picture,
+                    {paint.matrix * Matrix::translation(at.x, at.y), paint.color, paint.alpha}});
   };
   for (const auto& [picture, origin] : layout().runs) draw(picture, origin);
-  if (editing_ && Runtime::current().focus() == this) draw(editing_->caret, {layout().box.right(), layout().box.center().y});
+  if (editing_ && Runtime::current().focus() == this)
+    draw(editing_->caret, {layout().box.right(), layout().box.center().y});
 }
 
 void TextField::listPictures(std::vector<PictureUse>& uses, double scale) const {

@@ -21,7 +21,8 @@ struct Glyph {
 using Line = std::span<const Glyph>;
 
 bool mayBreakBetween(std::string_view before, std::string_view after) {
-  if (after == " " || kNeverFirst.find(after) != after.npos || kNeverLast.find(before) != before.npos) return false;
+  if (after == " " || kNeverFirst.find(after) != after.npos || kNeverLast.find(before) != before.npos)
+    return false;
   const auto isWide = [](std::string_view character) { return character.size() >= 3; };
   return before == " " || isWide(before) || isWide(after);
 }
@@ -58,7 +59,11 @@ std::vector<TextRun> runsOf(Line line, const TextStyle& style, double shrink) {
   for (const Glyph& glyph : line) {
     if (glyph.span != current) {
       current = glyph.span;
-      runs.push_back({"", {current->font.size * shrink, current->font.bold}, current->color, style.outline, style.outlineColor});
+      runs.push_back({"",
+                      {current->font.size * shrink, current->font.bold},
+                      current->color,
+                      style.outline,
+                      style.outlineColor});
     }
     runs.back().text += glyph.text;
   }
@@ -73,7 +78,8 @@ double widthOf(const std::vector<TextRun>& runs, Rasteriser& rasteriser) {
 
 }  // namespace
 
-TextLayout TextLayout::of(const std::vector<TextSpan>& spans, const TextStyle& style, Rasteriser& rasteriser) {
+TextLayout TextLayout::of(const std::vector<TextSpan>& spans, const TextStyle& style,
+                          Rasteriser& rasteriser) {
   std::vector<Glyph> glyphs;
   for (const TextSpan& span : spans) {
     for (const std::string_view character : characters(span.text)) glyphs.push_back({character, &span});

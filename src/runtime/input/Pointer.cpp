@@ -43,6 +43,8 @@ void Pointer::bubble(Signal<const PointerEvent&> DisplayObject::*signal) const {
   }
 }
 
-PointerEvent Pointer::eventFor(DisplayObject& target) const { return {&target, position_, target.globalToLocal(position_)}; }
+PointerEvent Pointer::eventFor(DisplayObject& target) const {
+  return {&target, position_, target.globalToLocal(position_)};
+}
 
 }  // namespace rt

@@ -14,15 +14,18 @@ std::size_t framesIn(double ms) { return static_cast<std::size_t>(std::max(ms, 0
 std::int16_t limit(float sample) {
   constexpr float kKnee = 26000, kRoom = 32767 - kKnee;
   const float over = std::abs(sample) - kKnee;
-  return static_cast<std::int16_t>(over <= 0 ? sample : std::copysign(kKnee + kRoom * std::tanh(over / kRoom), sample));
+  return static_cast<std::int16_t>(
+      over <= 0 ? sample : std::copysign(kKnee + kRoom * std::tanh(over / kRoom), sample));
 }
 
 }  // namespace
 
 struct SoundChannel::Voice {
   Voice(std::shared_ptr<const Sound> played, PlayOptions given)
-      : sound(std::move(played)), options(std::move(given)),
-        cursor(std::min(framesIn(options.fromMs), sound->frames())), volume(options.volume) {}
+      : sound(std::move(played)),
+        options(std::move(given)),
+        cursor(std::min(framesIn(options.fromMs), sound->frames())),
+        volume(options.volume) {}
 
   /// Moves on by that many frames, adding them to `sum` unless it is null.
   void run(std::size_t frames, float* sum) {
@@ -72,7 +75,9 @@ void SoundChannel::stop() {
   if (const auto voice = std::exchange(voice_, nullptr)) voice->over = voice->stopped = true;
 }
 
-double SoundChannel::positionMs() const { return voice_ ? static_cast<double>(voice_->cursor) * 1000 / kSampleRate : 0; }
+double SoundChannel::positionMs() const {
+  return voice_ ? static_cast<double>(voice_->cursor) * 1000 / kSampleRate : 0;
+}
 
 double SoundChannel::volume() const { return voice_ ? voice_->volume.load() : 0; }
 
@@ -82,7 +87,8 @@ void SoundChannel::setVolume(double volume) {
 
 SoundChannel Mixer::play(std::shared_ptr<const Sound> sound, PlayOptions options) {
   const std::scoped_lock lock(mutex_);
-  return SoundChannel(voices_.emplace_back(std::make_shared<SoundChannel::Voice>(std::move(sound), std::move(options))));
+  return SoundChannel(
+      voices_.emplace_back(std::make_shared<SoundChannel::Voice>(std::move(sound), std::move(options))));
 }
 
 void Mixer::mix(std::span<std::int16_t> stereo) {
@@ -93,7 +99,8 @@ void Mixer::mix(std::span<std::int16_t> stereo) {
 }
 
 void Mixer::poll(Millis now) {
-  const auto unheard = static_cast<std::size_t>(now * kSampleRate / 1000 - std::exchange(polledAt_, now) * kSampleRate / 1000);
+  const auto unheard =
+      static_cast<std::size_t>(now * kSampleRate / 1000 - std::exchange(polledAt_, now) * kSampleRate / 1000);
   std::vector<std::shared_ptr<SoundChannel::Voice>> ended;
   {
     const std::scoped_lock lock(mutex_);
