@@ -20,12 +20,14 @@ CairoRasteriser::CairoRasteriser() = default;
 CairoRasteriser::~CairoRasteriser() = default;
 
 void CairoRasteriser::requireFonts() {
+  const std::scoped_lock lock(typesetting_);
   for (const bool bold : {false, true}) typeface({.bold = bold});
 }
 
 rt::Rect CairoRasteriser::measure(const rt::Svg& drawing) { return measureSvg(drawing); }
 
 double CairoRasteriser::advance(std::string_view text, const rt::Font& font) {
+  const std::scoped_lock lock(typesetting_);
   return typeface(font).advance(text) * font.size;
 }
 
@@ -34,6 +36,7 @@ rt::Image CairoRasteriser::paint(const rt::Picture& picture, double scale) {
   rt::Image image = blankImage(matrix.map(picture.bounds()));
   if (image.pixels.empty()) return image;
   if (const auto* run = std::get_if<rt::TextRun>(&picture.source())) {
+    const std::scoped_lock lock(typesetting_);
     typeface(run->font).paint(*run, scale, image);
   } else if (const auto* collage = std::get_if<rt::Collage>(&picture.source())) {
     draw(collage->commands, matrix, image);  // the image's own edges cut it

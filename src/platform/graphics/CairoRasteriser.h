@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 #include "platform/graphics/MaskedStretch.h"
 #include "runtime/host/Rasteriser.h"
@@ -32,6 +33,7 @@ class CairoRasteriser final : public rt::Rasteriser {
   void draw(const rt::DrawCommand& command, const rt::Matrix& view, rt::Image& target);
   void draw(const MaskedStretch& stretch, const rt::Matrix& view, rt::Image& target);
 
+  std::mutex typesetting_;
   std::array<std::unique_ptr<Typeface>, 2> typefaces_;
 };
 

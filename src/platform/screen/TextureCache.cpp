@@ -1,6 +1,11 @@
 #include "platform/screen/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
+#include <utility>
 
 #include "platform/graphics/Pixels.h"
 
@@ -17,8 +22,23 @@ constexpr double kMostStretch = 1.15;
 constexpr double kMostShrink = 1.6;
 constexpr auto kSharpeningBudget = 1500us;
 constexpr long kFramesKeptUnused = 120;
+constexpr unsigned kMostThreads = 4;
 
 double areaOf(const rt::Picture& picture) { return picture.bounds().width * picture.bounds().height; }
+
+// Calls `work` for every index below `count`, on a few cores. What it throws comes out here.
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next = 0;
+  const auto drain = [&] {
+    for (std::size_t index = next++; index < count; index = next++) work(index);
+  };
+  std::vector<std::future<void>> others;
+  for (unsigned i = 1; i < std::min(kMostThreads, std::thread::hardware_concurrency()); ++i) {
+    others.push_back(std::async(std::launch::async, drain));
+  }
+  drain();
+  for (std::future<void>& other : others) other.get();
+}
 
 }  // namespace
 
@@ -33,18 +53,39 @@ void TextureCache::prepare(const std::vector<rt::PictureUse>& uses) {
   }
   std::erase_if(entries_, [&](const auto& entry) { return !wanted.contains(entry.second.picture.lock()); });
 
-  for (const auto& [picture, most] : wanted) {
-    Entry& entry = entryOf(picture);
-    const auto keep = [&](double scale) {
-      Version* has = entry.closestTo(scale);
-      (has && sameScale(has->sprite.scale, scale) ? *has : paint(entry, scale)).kept = true;
-    };
+  struct Job {
+    Entry& entry;
+    double most;
+    std::vector<std::pair<double, rt::Image>> painted;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [picture, most] : wanted) jobs.push_back({entryOf(picture), most});
+
+  const auto rasterise = [&](std::size_t index) {
+    auto& [entry, most, painted] = jobs[index];
+    const rt::PicturePtr picture = entry.picture.lock();
     for (Version& version : entry.versions) version.kept = false;
-    // A large picture gets no other chance, and mostly stands at its own size.
-    const bool ownSizeToo = most > pixelScale_ && isLarge(*picture, pixelScale_);
-    if (ownSizeToo) keep(capped(*picture, pixelScale_));
-    if (!ownSizeToo || most > pixelScale_ * kMostStretch) keep(capped(*picture, most));
+    for (const double scale : scalesToPrepare(*picture, most)) {
+      if (Version* has = entry.closestTo(scale); has && sameScale(has->sprite.scale, scale)) {
+        has->kept = true;
+      } else {
+        painted.emplace_back(scale, withMargin(rasteriser_.paint(*picture, scale)));
+      }
+    }
+  };
+  inParallel(jobs.size(), rasterise);
+  for (auto& [entry, most, painted] : jobs) {
+    for (const auto& [scale, image] : std::exchange(painted, {})) add(entry, image, scale).kept = true;
   }
+}
+
+std::vector<double> TextureCache::scalesToPrepare(const rt::Picture& picture, double most) const {
+  const double own = capped(picture, pixelScale_);
+  most = capped(picture, most);
+  if (most <= own || !isLarge(picture, own)) return {most};
+  // A large picture gets no other chance, and mostly stands at its own size.
+  if (most <= own * kMostStretch) return {own};
+  return {own, most};
 }
 
 void TextureCache::beginFrame() {

@@ -51,6 +51,7 @@ class TextureCache {
   };
 
   Entry& entryOf(const rt::PicturePtr& picture);
+  std::vector<double> scalesToPrepare(const rt::Picture& picture, double most) const;
   double capped(const rt::Picture& picture, double scale) const;
   bool isLarge(const rt::Picture& picture, double scale) const;
   std::optional<double> betterScale(const Entry& entry, double has, double needs, bool upright);

@@ -28,6 +28,7 @@ struct Measure {
 }  // namespace
 
 const Rect& Picture::bounds() const {
+  const std::scoped_lock lock(measuring_);
   if (!bounds_) bounds_ = std::visit(Measure{rasteriser_}, source_);
   return *bounds_;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
@@ -79,7 +80,7 @@ class Picture {
   Picture(Source source, Rasteriser& rasteriser) : source_(std::move(source)), rasteriser_(rasteriser) {}
 
   const Source& source() const { return source_; }
-  /// The box around its ink, measured when first asked for.
+  /// The box around its ink, measured when first asked for, on whichever thread.
   const Rect& bounds() const;
   /// Whether there is ink at that point.
   bool covers(Point point) const;
@@ -95,6 +96,7 @@ class Picture {
 
   Source source_;
   Rasteriser& rasteriser_;
+  mutable std::mutex measuring_;
   mutable std::optional<Rect> bounds_;
   mutable std::optional<Silhouette> silhouette_;
 };

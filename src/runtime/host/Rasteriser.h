@@ -19,7 +19,7 @@ struct Image {
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-/// Turns pictures into pixels in memory. It needs no window.
+/// Turns pictures into pixels in memory. It needs no window, and may be called from several threads at once.
 class Rasteriser {
  public:
   virtual ~Rasteriser() = default;
