@@ -173,21 +173,27 @@ const ClipData& Library::clip(const Entry& entry) {
   return cached(cache_->clips, &entry, [&] {
     const Reading reading(cache_->reading, entry);
     const Node& node = definition(entry);
-    const Node* params = node.find("params");
-    return readClip(entry.name, params ? node.substituted(*params) : node, *this);
+    const Node* like = node.find("like");
+    if (!like) return readClip(entry.name, filledIn(entry, nullptr), *this);
+    node.allowOnly("like with");
+    return readClip(entry.name, filledIn(require(AssetKind::Clip, *like), node.find("with")), *this);
   });
 }
 
 const ClipData& Library::clip(const Entry& entry, const Node& arguments) {
+  ClipData filled = readClip(entry.name, filledIn(entry, &arguments), *this);
+  return cache_->filledTemplates.emplace_back(std::move(filled));
+}
+
+Node Library::filledIn(const Entry& entry, const Node* arguments) {
   const Node& node = definition(entry);
   const Node* params = node.find("params");
-  for (const auto& [name, value] : arguments.entries()) {
+  if (!arguments) return params ? node.substituted(*params) : node;
+  for (const auto& [name, value] : arguments->entries()) {
     if (!params || !params->find(name.text()))
       name.fail("'" + entry.name + "' has no param '" + name.text() + "'");
   }
-  if (!params) return clip(entry);
-  ClipData filled = readClip(entry.name, node.substituted(params->overlaid(arguments)), *this);
-  return cache_->filledTemplates.emplace_back(std::move(filled));
+  return params ? node.substituted(params->overlaid(*arguments)) : node;
 }
 
 const Rig& Library::rig(const Entry& entry) {

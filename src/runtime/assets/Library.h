@@ -75,6 +75,8 @@ class Library {
   const Entry* findAnywhere(AssetKind kind, std::string_view name) const;
   const Node& yaml(const std::string& file, const std::string& folder);
   const Node& definition(const Entry& entry);
+  /// A clip's definition with its `params` replaced: by `arguments`, or else by their defaults.
+  Node filledIn(const Entry& entry, const Node* arguments);
 
   std::string dataFolder_;
   Rasteriser& rasteriser_;
