@@ -39,10 +39,10 @@ void Rig::solve(const Joints& joints, std::size_t view, std::vector<Frame>& fram
     const Joint& joint = joints[i];
     const Frame parent = bone.parent < 0 ? Frame{} : frames[bone.parent];
     const Point rest = views[view].at[i];
-    const Point at{rest.x + joint.x, rest.y * parent.stretch + joint.y};
-    frames[i] = {
-        parent.matrix * Matrix::placement(at, joint.turn, joint.sx * bone.scale, joint.sy * bone.scale),
-        joint.stretch * bone.stretch};
+    const Point at{rest.x + joint.x * bone.travel, rest.y * parent.stretch + joint.y * bone.travel};
+    const double turn = bone.upright ? joint.turn - parent.turn : joint.turn;
+    frames[i] = {parent.matrix * Matrix::placement(at, turn, joint.sx * bone.scale, joint.sy * bone.scale),
+                 joint.stretch * bone.stretch, parent.turn + turn};
   }
 }
 

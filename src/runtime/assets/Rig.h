@@ -51,6 +51,8 @@ struct Rig {
     int parent = -1;
     double scale = 1;
     double stretch = 1;
+    double travel = 1;     ///< multiplies a pose's x and y, so that a tall rig can share a short one's poses
+    bool upright = false;  ///< ignores how its parents have turned
   };
   struct Layer {
     int bone = 0;
@@ -70,6 +72,7 @@ struct Rig {
   struct Frame {
     Matrix matrix;
     double stretch = 1;
+    double turn = 0;  ///< its own and all its parents'
   };
 
   /// Fails at `name` when there is no such bone.

@@ -15,10 +15,10 @@ Node inherit(const Node& parent, const Node& child) {
 void readBones(Rig& rig) {
   std::vector<Point> rest;
   for (const auto& [name, bone] : rig.source.at("bones").entries()) {
-    bone.allowOnly("on at scale stretch");
+    bone.allowOnly("on at scale stretch travel upright");
     const Node* parent = bone.find("on");
-    rig.bones.push_back(
-        {name.text(), parent ? rig.bone(*parent) : -1, bone.number("scale", 1), bone.number("stretch", 1)});
+    rig.bones.push_back({name.text(), parent ? rig.bone(*parent) : -1, bone.number("scale", 1),
+                         bone.number("stretch", 1), bone.number("travel", 1), bone.flag("upright", false)});
     rest.push_back(bone.find("at") ? bone.at("at").point() : Point{});
   }
   for (const auto& [name, node] : rig.source.at("views").entries()) {
