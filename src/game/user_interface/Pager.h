@@ -14,8 +14,8 @@ class Pager {
  public:
   enum Muki { MUKI_PREV = -1, MUKI_NEXT = 1 };
 
-  /// Pages rest where the scene's `panel_dummy` stands. `stdY` is the top of the screen for the page plate and
-  /// its buttons, which move down by half as much as that lies above the stage.
+  /// Pages rest where the scene's `panel_dummy` stands. `stdY` is the top of the screen for the page plate
+  /// and its buttons, which move down by half as much as that lies above the stage.
   Pager(const Main& main, rt::Clip& scene, int slideFrames, int stdY);
 
   /// Takes a child of the scene as the next page, and puts it behind the header and the buttons.

@@ -1,7 +1,5 @@
 #include "game/scenes/records/CollectionCard.h"
 
-#include <format>
-
 #include "game/Main.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
@@ -14,6 +12,7 @@ namespace {
 const auto registered = rt::ClipClass::of<CollectionCard>("CollectionCard");
 
 constexpr double kThumbnailScale = 0.56;
+constexpr std::size_t kLabelDigits = 3;
 
 const char* typeLabel(int type) {
   switch (type) {
@@ -33,7 +32,11 @@ const char* rareLabel(int rare) {
 
 }  // namespace
 
-std::string cardLabel(int cardNo) { return std::format("No.{:03}", cardNo + 1); }
+std::string cardLabel(int cardNo) {
+  std::string digits = std::to_string(cardNo + 1);
+  if (digits.size() < kLabelDigits) digits.insert(0, kLabelDigits - digits.size(), '0');
+  return "No." + digits;
+}
 
 rt::BitmapData cardPicture(Main& main, int cardNo) {
   const Pro& pro = *main.pro;
@@ -45,7 +48,8 @@ void addCardThumbnail(Main& main, rt::Container& holder, int cardNo) {
   auto& picture = holder.add<rt::Bitmap>(cardPicture(main, cardNo));
   picture.setScale(kThumbnailScale);
   picture.center();
-  holder.add<rt::Bitmap>(main.bitmapDataMaster->getDataIconWaku(main.pro->getCollectionRare(cardNo))).center();
+  holder.add<rt::Bitmap>(main.bitmapDataMaster->getDataIconWaku(main.pro->getCollectionRare(cardNo)))
+      .center();
 }
 
 void CollectionCard::_set(int cardNo) {
@@ -55,7 +59,8 @@ void CollectionCard::_set(int cardNo) {
   textField("no_text").setText(cardLabel(cardNo));
   textField("title_text").setText(pro.getCollectionTitle(cardNo));
   part("type_mark").gotoAndStop(typeLabel(pro.getCollectionType(cardNo)));
-  for (const char* name : {"rare_mark", "haikei"}) part(name).gotoAndStop(rareLabel(pro.getCollectionRare(cardNo)));
+  for (const char* name : {"rare_mark", "haikei"})
+    part(name).gotoAndStop(rareLabel(pro.getCollectionRare(cardNo)));
   bitmap.setBitmapData(cardPicture(main, cardNo));
   bitmap.center();
 }

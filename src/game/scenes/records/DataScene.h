@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,11 +22,6 @@ class DataScene : public PopUpScene {
   void _chudan() override;
   void _active() override;
 
-  void openCollectionHintPop(int cardNo);
-  void openAdMovieHelpPop() { openPopUp(*adMovieHelpPop); }
-  /// For a card's hint. When no video is ready, a notice takes the hint popup's place.
-  void playVideoReward(std::function<void(bool)> onViewed);
-
  private:
   void addPage(int firstCardNo);
   void fillSlot(Clip& slot, int cardNo);
@@ -43,8 +37,6 @@ class DataScene : public PopUpScene {
   std::vector<Clip*> slots_;  ///< by card number
   CollectionPop* collectionPop = nullptr;
   CollectionHintPop* collectionHintPop = nullptr;
-  PopUp* adMovieHelpPop = nullptr;
-  PopUp* adMovieFailPop = nullptr;
   rt::Subscription followBrowser_;
   std::optional<int> autoPageChangeNo;  ///< set while the book turns by itself
   int dispStartCnt = 0;

@@ -35,7 +35,6 @@ class TitleScene : public PopUpScene {
   bool isShowingProgress() const { return clearDispFlg || releaseDispFlg; }
   void toDataScene();
   void openDouyinActivePop();
-  void openAnkeEndPop(const std::string& text);
 
  private:
   enum Mode { MODE_TITLE, MODE_SELECT };
@@ -58,9 +57,11 @@ class TitleScene : public PopUpScene {
   SelectPanel& currentPanel() const { return *panelArr[pager_.pageIndex()]; }
   /// -1 when no page holds that stage.
   int getPanelIndex(int displayNo) const;
+  void openAnkeEndPop(const std::string& text);
   void startAd();
   void stopAd();
 
+  Clip& mask_mc = part("mask_mc");
   LoopBackground& haikei;
   TitleHeader& titleHeader;
   Pager pager_;

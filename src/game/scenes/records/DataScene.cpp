@@ -1,0 +1,149 @@
+#include "game/scenes/records/DataScene.h"
+
+#include "game/Main.h"
+#include "game/extensions/AdmobAdvert.h"
+#include "game/lib/BitmapDataMaster.h"
+#include "game/lib/Pro.h"
+#include "game/lib/SoundMaster.h"
+#include "game/scenes/play/AdMovieFailPop.h"
+#include "game/scenes/play/AdMovieHelpPop.h"
+#include "game/scenes/records/CollectionCard.h"
+#include "game/scenes/records/CollectionHintPop.h"
+#include "game/scenes/records/CollectionPop.h"
+#include "game/system/AdManager.h"
+#include "game/system/MyClickManager.h"
+#include "game/system/SceneController.h"
+#include "game/system/StatusManager.h"
+#include "runtime/display/TextField.h"
+
+namespace vorlo {
+namespace {
+
+constexpr int PANEL_ICON_NUM = 12;
+constexpr int MOVE_CNT_MAX = 10;
+constexpr int DISP_START_CNT = Main::DEFALT_FPS / 2;
+
+}  // namespace
+
+DataScene::DataScene(Main& main)
+    : PopUpScene(main, "DataScene"), pager_(main, *this, MOVE_CNT_MAX, main.stdY) {
+  main.soundMaster->stopBGM();
+  main.myClickManager->addEventListener(part("header_mc.back_btn"), [this] { toPrevScene(); });
+  for (int first = 0; first <= main.pro->COLLECTION_NUM(); first += PANEL_ICON_NUM) addPage(first);
+  addPopUps();
+}
+
+void DataScene::addPage(int firstCardNo) {
+  Clip& page = addNamed<Clip>("DataPanel", "DataPanel");
+  for (int i = 0; i < PANEL_ICON_NUM; ++i) {
+    Clip& slot = page.part("icon" + std::to_string(i));
+    if (firstCardNo + i < main.pro->COLLECTION_NUM()) {
+      fillSlot(slot, firstCardNo + i);
+      slots_.push_back(&slot);
+    } else {
+      slot.hide();
+    }
+  }
+  pager_.addPage(page);
+}
+
+void DataScene::fillSlot(Clip& slot, int cardNo) {
+  const int rare = main.pro->getCollectionRare(cardNo);
+  slot.textField("iconNo_text").setText(cardLabel(cardNo));
+  slot.part("rare_mark").gotoAndStop(rare);
+  if (main.stm->isCollectionRelesed(cardNo)) {
+    addCardThumbnail(main, slot, cardNo);
+  } else if (rare == Pro::COLLECTION_RARE_3) {
+    slot.addNamed<Clip>("IconKira_Anime", "IconKira_Anime");
+  } else {
+    slot.add<rt::Bitmap>(main.bitmapDataMaster->getDataIconNone(rare)).center();
+  }
+}
+
+void DataScene::addPopUps() {
+  collectionPop = &addPopUp<CollectionPop>(main, *this);
+  collectionHintPop = &addPopUp<CollectionHintPop>(main, *this);
+  PopUp& videoHelp = addPopUp<AdMovieHelpPop>(main, *this);
+  collectionHintPop->setNotices(addPopUp<AdMovieFailPop>(main, *this), videoHelp);
+
+  std::vector<int> owned;
+  for (int cardNo = 0; cardNo < main.pro->COLLECTION_NUM(); ++cardNo) {
+    if (main.stm->isCollectionRelesed(cardNo)) owned.push_back(cardNo);
+  }
+  collectionPop->setCollectionNoVector(std::move(owned));
+  followBrowser_ = collectionPop->cardShown.listen([this](int cardNo) { chackChangePage(cardNo); });
+}
+
+void DataScene::_start() {
+  main.soundMaster->playBGM(SoundMaster::BGM_Main1);
+  main.stm->setDataSceneInitFlg(1);
+  startLoop();
+  MyClickManager& clicks = *main.myClickManager;
+  clicks.addEventListener(part("next_btn"), [this] { turnPage(Pager::MUKI_NEXT); });
+  clicks.addEventListener(part("prev_btn"), [this] { turnPage(Pager::MUKI_PREV); });
+  for (int cardNo = 0; cardNo < std::ssize(slots_); ++cardNo) {
+    clicks.addEventListener(*slots_[cardNo], [this, cardNo] { _icon(cardNo); });
+  }
+  main.adManager->showBanner();
+  pager_.open(0);
+}
+
+void DataScene::play_loop() {
+  stepPopUps();
+  if (pager_.stepSlide() && autoPageChangeNo) turnTowardsTarget();
+  if (dispStartCnt < DISP_START_CNT) {
+    ++dispStartCnt;
+  } else {
+    pager_.stepOpening();
+  }
+}
+
+void DataScene::_icon(int cardNo) {
+  if (autoPageChangeNo) return;
+  main.soundMaster->playSE(SoundMaster::SE_Click);
+  if (main.stm->isCollectionRelesed(cardNo)) {
+    collectionPop->setCollectionNo(cardNo);
+    openPopUp(*collectionPop);
+  } else if (AdmobAdvert::hasAd()) {
+    collectionHintPop->setCollectionNo(cardNo);
+    openPopUp(*collectionHintPop);
+  }
+}
+
+void DataScene::turnPage(Pager::Muki muki) {
+  if (autoPageChangeNo || !pager_.canTurn(muki)) return;
+  main.soundMaster->playSE(SoundMaster::SE_Click);
+  pager_.turn(muki);
+}
+
+void DataScene::chackChangePage(int cardNo) {
+  autoPageChangeNo = cardNo / PANEL_ICON_NUM;
+  turnTowardsTarget();
+}
+
+void DataScene::turnTowardsTarget() {
+  if (autoPageChangeNo == pager_.pageIndex()) {
+    autoPageChangeNo.reset();
+  } else {
+    pager_.turn(autoPageChangeNo > pager_.pageIndex() ? Pager::MUKI_NEXT : Pager::MUKI_PREV);
+  }
+}
+
+void DataScene::toPrevScene() {
+  main.soundMaster->playSE(SoundMaster::SE_Click);
+  main.sceneController->toTaikiFukki();
+}
+
+void DataScene::_remove() {
+  removePopUps();
+  stopLoop();
+  main.myClickManager->removeEventListenerAll(*this);
+  main.adManager->_adStopAll();
+  main.soundMaster->stopBGM();
+}
+
+void DataScene::_chudan() { main.adManager->hideBanner(); }
+
+void DataScene::_active() { main.adManager->showBanner(); }
+
+}  // namespace vorlo

@@ -1,0 +1,65 @@
+#include "game/scenes/title/TitleHeader.h"
+
+#include "game/Main.h"
+#include "game/lib/SoundMaster.h"
+#include "game/scenes/title/TitleScene.h"
+#include "game/system/AdManager.h"
+#include "game/system/MyClickManager.h"
+#include "game/system/StatusManager.h"
+#include "runtime/display/ClipClass.h"
+
+namespace vorlo {
+namespace {
+
+const auto registered = rt::ClipClass::of<TitleHeader>("TitleHeader");
+
+// The redeem button takes the records button's place until there is one.
+constexpr double kRedeemBesideRecordsX = 340;
+constexpr double kRedeemAloneX = 435;
+
+}  // namespace
+
+void TitleHeader::_init(Main& main, TitleScene& scene) {
+  const auto _data_btn = [&main, &scene] {
+    if (scene.isShowingProgress()) return;
+    main.soundMaster->playSE(SoundMaster::SE_Select);
+    scene.toDataScene();
+  };
+  MyClickManager& clicks = *main.myClickManager;
+  clicks.addEventListener(sound_btn, [this, &main] { _sound_btn(main); });
+  clicks.addEventListener(data_btn, _data_btn);
+  clicks.addEventListener(data_fkds.part("ok_btn"), _data_btn);
+  clicks.addEventListener(active_btn, [&scene] { scene.openDouyinActivePop(); });
+  showSoundState(main);
+  _reload(main);
+}
+
+void TitleHeader::_reload(Main& main) {
+  const bool hasRecords = main.stm->isReleasedDataScene();
+  data_btn.setVisible(hasRecords);
+  active_btn.setVisible(main.adManager->isShowDouyinDuihuanBtn());
+  active_btn.setX(hasRecords ? kRedeemBesideRecordsX : kRedeemAloneX);
+  data_fkds.hide();
+  show_data_fkds = hasRecords && main.stm->dataSceneInitFlg() <= 0;
+  if (show_data_fkds) data_fkds.gotoAndPlay(2);
+}
+
+void TitleHeader::_sound_btn(Main& main) {
+  SoundMaster& sounds = *main.soundMaster;
+  sounds.playSE(SoundMaster::SE_Click);
+  main.saveSoundNGFlg(!main.soundNGFlg);
+  if (main.soundNGFlg) {
+    sounds.volOffBGM();
+    sounds.volOffSE();
+  } else {
+    sounds.volOnBGM();
+    sounds.volOnSE();
+  }
+  showSoundState(main);
+}
+
+void TitleHeader::showSoundState(const Main& main) {
+  sound_btn.gotoAndStop(main.soundNGFlg ? "FRAME_OFF" : "FRAME_ON");
+}
+
+}  // namespace vorlo
