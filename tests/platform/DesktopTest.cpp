@@ -1,7 +1,15 @@
-#include <gtest/gtest.h>
+#include <SDL.h>
+#include <gmock/gmock.h>
 
+#include "platform/Headless.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/MainLoop.h"
 #include "platform/desktop/Window.h"
+#include "platform/graphics/CairoRasteriser.h"
+#include "runtime/Runtime.h"
+#include "runtime/assets/Library.h"
+#include "runtime/display/TextField.h"
 
 namespace platform {
 namespace {
@@ -36,6 +44,56 @@ TEST(Window, FitsTheDisplayInTheStagesProportions) {
     EXPECT_TRUE(size.x <= width && size.y < height);
     EXPECT_TRUE(size.x == width || size.y > height * 0.9) << height;
   }
+}
+
+TEST(MainLoop, PassesOnInputAndTheLifecycleAndWakesForTimersAtRateZero) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SDL_setenv("XDG_DATA_HOME", testing::TempDir().c_str(), 1);
+  CairoRasteriser rasteriser;
+  Window window(rasteriser);
+  Desktop desktop;
+  rt::Library library(dataFolder(), rasteriser);
+  rt::Runtime runtime(desktop.host(), library);
+  MainLoop loop(runtime, window);
+
+  auto& field = runtime.root().add<rt::TextField>();
+  field.makeEditable({600, 1080, 40, 40});
+  const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+  const auto pushWindowEvent = [&](Uint8 what) {
+    push({.window = {.type = SDL_WINDOWEVENT, .event = what}});
+  };
+  SDL_Rect display{};
+  SDL_GetDisplayUsableBounds(0, &display);
+  const auto [width, height] = Window::sizeFor(display.w, display.h);
+  ASSERT_LT(width, 600) << "the press below only hits if it is scaled to the stage";
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                   .button = SDL_BUTTON_LEFT,
+                   .x = static_cast<int>(width) - 5,
+                   .y = static_cast<int>(height) - 5}});
+  push({.text = {.type = SDL_TEXTINPUT, .text = "a前进"}});
+  push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+
+  std::vector<std::string> seen;
+  const rt::Subscription listeners[]{
+      runtime.enterFrame.listen([&] { seen.push_back("frame"); }),
+      runtime.deactivated.listen([&] {
+        seen.push_back("deactivated");
+        runtime.setFrameRate(0);
+        runtime.timers().post(150, [&] { pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); });
+      }),
+      runtime.activated.listen([&] {
+        seen.push_back("activated");
+        push({.type = SDL_QUIT});
+      }),
+      runtime.exiting.listen([&] { runtime.exit(7); }),
+  };
+  EXPECT_EQ(loop.run(), 7);
+  EXPECT_THAT(seen, testing::ElementsAre("frame", "deactivated", "activated"));
+  EXPECT_EQ(field.text(), "a前");
 }
 
 }  // namespace
