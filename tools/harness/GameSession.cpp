@@ -40,6 +40,11 @@ void GameSession::launchToTitle() {
 }
 
 void GameSession::enterStage(int customNo) {
+  requestStage(customNo);
+  await("the stage to start", [this] { return playScene() && playScene()->stageStartFlg(); });
+}
+
+void GameSession::requestStage(int customNo) {
   if (!vorlo::StageRegistry::has(customNo))
     throw Failure("stage " + std::to_string(customNo), "no such stage");
   if (!isRunning()) launch();
@@ -52,7 +57,6 @@ void GameSession::enterStage(int customNo) {
   app.stm->setHowToPlayFlg(1);
   app.stm->setSelectStageNo(app.lastPlayStageNo);
   app.sceneController->toScene(vorlo::SceneClass::GameScene);
-  await("the stage to start", [this] { return playScene() && playScene()->stageStartFlg(); });
 }
 
 void GameSession::suspend(double seconds) {

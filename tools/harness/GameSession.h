@@ -46,6 +46,8 @@ class GameSession {
   /// Enters the stage of that custom number with the tutorial seen, and runs until its title popup has
   /// closed. It launches the application unless that is running.
   void enterStage(int customNo);
+  /// The same, but it returns as soon as the curtain begins to close.
+  void requestStage(int customNo);
   /// Deactivates it, lets that long pass, and activates it.
   void suspend(double seconds);
   void exit();

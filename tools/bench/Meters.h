@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class Stopwatch {
+ public:
+  double ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - began_).count(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point began_ = Clock::now();
+};
+
+class Samples {
+ public:
+  void add(double value) { values_.push_back(value); }
+  std::size_t size() const { return values_.size(); }
+  /// 50 is the median and 100 the greatest. 0 without samples.
+  double percentile(int percent) const;
+
+ private:
+  std::vector<double> values_;
+};
+
+/// Since the process was started, the loading of its libraries included.
+double msSinceLaunch();
+/// Of all its threads together.
+double processorMs();
+/// Without what the allocator only holds on to.
+double residentMb();
+double peakResidentMb();
+
+/// The figures that have a target.
+class Targets {
+ public:
+  /// Prints the figure, and notes it if it is over the limit.
+  void report(const std::string& what, double value, double limit, const std::string& unit);
+  /// Only notes it.
+  void check(const std::string& what, double value, double limit, const std::string& unit);
+  /// Lists the misses, and says whether there were none.
+  bool conclude() const;
+
+ private:
+  std::vector<std::string> missed_;
+};
+
+}  // namespace bench

@@ -1,0 +1,56 @@
+#include "bench/RealTime.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "game/Main.h"
+#include "game/system/SceneController.h"
+#include "harness/TempFolder.h"
+#include "harness/Workshop.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/MainLoop.h"
+#include "platform/desktop/Window.h"
+#include "runtime/Runtime.h"
+
+namespace bench {
+namespace {
+
+constexpr int kFramesToSettle = 12;
+constexpr int kFramesTimed = 72;
+constexpr rt::Millis kSuspension = 2000;
+
+}  // namespace
+
+void runInRealTime(Targets& targets) {
+  const harness::TempFolder saves;
+  setenv("XDG_DATA_HOME", saves.path().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::Window window(harness::sharedLibrary().rasteriser());
+  platform::Desktop desktop;
+  rt::Runtime runtime(desktop.host(), harness::sharedLibrary());
+  platform::MainLoop loop(runtime, window);
+  vorlo::SceneController& scenes = *runtime.root().add<vorlo::Main>().sceneController;
+  scenes.toScene(vorlo::SceneClass::TitleScene);
+
+  const auto timeSuspension = [&] {
+    runtime.timers().post(kSuspension, [&, watch = Stopwatch(), used = processorMs()] {
+      targets.report("suspended", 100 * (processorMs() - used) / watch.ms(), 1, "% of a core");
+      runtime.exit(0);
+    });
+  };
+  int frame = -kFramesToSettle;
+  Stopwatch watch;
+  const rt::Subscription timing = runtime.enterFrame.listen([&] {
+    if (!scenes.is_start()) return;
+    if (++frame == 0) watch = {};
+    if (frame != kFramesTimed) return;
+    const double rate = kFramesTimed * 1000 / watch.ms();
+    targets.report("off 24 frames a second", 100 * std::abs(rate / vorlo::Main::DEFALT_FPS - 1), 1, "%");
+    runtime.timers().post(1, [&] { runtime.deactivated.emit(); });
+    runtime.timers().post(200, timeSuspension);
+  });
+  loop.run();
+}
+
+}  // namespace bench
