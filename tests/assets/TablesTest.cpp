@@ -6,8 +6,9 @@
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/vorlostage/StageRegistry.h"
+#include "harness/TempFolder.h"
+#include "harness/Workshop.h"
 #include "platform/Headless.h"
-#include "platform/graphics/CairoRasteriser.h"
 #include "runtime/Runtime.h"
 #include "runtime/assets/Library.h"
 #include "runtime/core/Strings.h"
@@ -32,15 +33,15 @@ class ShippedTables : public testing::Test {
   /// Fails when the picture is missing or blank, or has been seen before.
   void expectOwnPicture(const rt::BitmapData& bitmap, const std::string& name) {
     ASSERT_TRUE(bitmap) << name << " has no picture";
-    const auto pixels = rasteriser.paint(*bitmap.picture(), 0.25).pixels;
+    const auto pixels = library.rasteriser().paint(*bitmap.picture(), 0.25).pixels;
     EXPECT_GT(std::set(pixels.begin(), pixels.end()).size(), 1u) << name << " is blank";
     const auto [first, isNew] = seen.emplace(pixels, name);
     EXPECT_TRUE(isNew) << name << " looks just like " << first->second;
   }
 
-  platform::Headless machine{testing::TempDir()};
-  platform::CairoRasteriser rasteriser;
-  rt::Library library{platform::dataFolder(), rasteriser};
+  const harness::TempFolder saveFolder;
+  platform::Headless machine{saveFolder.path()};
+  rt::Library& library = harness::sharedLibrary();
   rt::Runtime runtime{machine.host(), library};
   Pro pro;
   BitmapDataMaster pictures{pro};

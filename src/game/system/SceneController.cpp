@@ -12,6 +12,7 @@
 #include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/MySqlLite.h"
+#include "game/system/store/StoragePanel.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/Clock.h"
@@ -107,6 +108,7 @@ void SceneController::beginChange() {
   if (!isChanging()) {
     change_ = rt::Runtime::current().enterFrame.listen([this] { stepChange(); });
     main_.addChild(loading_);
+    StoragePanel::raise(main_);
     loading_->gotoAndPlay(kClosing);
   }
   main_.soundMaster->no_play_del_all();
@@ -136,6 +138,7 @@ void SceneController::swapScenes() {
   main_.addChild(current_);
   loading_->bringToFront();
   if (main_.adManager->_is_disp_interAdMC()) main_.adManager->interAdMC->bringToFront();
+  StoragePanel::raise(main_);
   if (!returning_) sceneMade.emit(*current_);
 
   main_.so->backupEXE();

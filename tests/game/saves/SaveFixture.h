@@ -9,6 +9,7 @@
 
 #include "game/system/MySqlLite.h"
 #include "game/system/OneSQL.h"
+#include "harness/TempFolder.h"
 #include "platform/PosixFiles.h"
 
 namespace vorlo {
@@ -32,7 +33,6 @@ class UnreliableFiles : public platform::PosixFiles {
 class SaveFixture : public testing::Test {
  protected:
   SaveFixture() { files.replace(master, ""); }
-  ~SaveFixture() override { std::filesystem::remove_all(folder); }
 
   /// Ends the run, if there is one, and starts the next.
   MySqlLite& launch() {
@@ -61,19 +61,14 @@ class SaveFixture : public testing::Test {
     return query(path, "SELECT value FROM etc_data_vorlo3 WHERE key = '" + key + "'");
   }
 
-  const std::string folder = makeFolder();
+  const harness::TempFolder temp;
+  const std::string folder = temp.path();
   const std::string user = folder + "/vorlo3DB.db";
   const std::string backup = folder + "/vorlo3DB_BACKUP.db";
   const std::string master = folder + "/vorlo3DB_Master.db";
   UnreliableFiles files{folder, folder};
   StorageNotice notice;
   std::unique_ptr<OneSQL> oneSQL;
-
- private:
-  static std::string makeFolder() {
-    std::string pattern = testing::TempDir() + "vorlo-XXXXXX";
-    return mkdtemp(pattern.data());
-  }
 };
 
 }  // namespace vorlo

@@ -8,6 +8,7 @@
 namespace vorlo {
 namespace {
 
+constexpr const char* kName = "StoragePanel";
 constexpr rt::Rgb kBackgroundColor = 0xfafad2;
 constexpr rt::Rgb kButtonColor = 0x66ccff;
 constexpr rt::Font kFont{.size = 24, .bold = false};
@@ -24,7 +25,11 @@ void StoragePanel::open(Main& main, const StorageNotice& notice) {
   main.addNamed<StoragePanel>(kName, main, notice);
 }
 
-StoragePanel::StoragePanel(const Main& main, const StorageNotice& notice) {
+void StoragePanel::raise(Main& main) {
+  if (auto* panel = main.find(kName)) panel->bringToFront();
+}
+
+StoragePanel::StoragePanel(Main& main, const StorageNotice& notice) {
   const double width = main.displayWidth;
   const double height = main.displaynHeight;
   moveTo({(Main::stageWidth - width) / 2, (Main::stageHeight - height) / 2});
@@ -35,8 +40,8 @@ StoragePanel::StoragePanel(const Main& main, const StorageNotice& notice) {
   textF.moveTo(kMessageAt);
   if (!notice.buttonLabel.empty()) addButton(notice, kMessageAt.y + textF.textHeight() + kPadding);
 
-  listeners_.push_back(rt::Runtime::current().enterFrame.listen([this, &main] {
-    if (parent() && !main.chudanFlg) bringToFront();
+  listeners_.push_back(rt::Runtime::current().enterFrame.listen([&main] {
+    if (!main.chudanFlg) raise(main);
   }));
 }
 

@@ -13,12 +13,12 @@ class Main;
 /// game, since it may have to show before any of them exists, or while the touch registry is shut.
 class StoragePanel : public rt::Clip {
  public:
-  static constexpr const char* kName = "StoragePanel";
-
   /// Takes the place of an earlier panel.
   static void open(Main& main, const StorageNotice& notice);
+  /// Brings the panel, if there is one, back to the front. It does so itself once a frame.
+  static void raise(Main& main);
 
-  StoragePanel(const Main& main, const StorageNotice& notice);
+  StoragePanel(Main& main, const StorageNotice& notice);
 
  private:
   void addButton(const StorageNotice& notice, double top);
