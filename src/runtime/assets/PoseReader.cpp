@@ -87,13 +87,14 @@ void PoseReader::apply(const Node& changes, Pose& pose) const {
 void PoseReader::setBone(int bone, const Node& value, Pose& pose) const {
   const Node* turns = &value;
   if (value.isMap()) {
-    value.allowOnly("turn x y sx sy scale stretch reach bend");
+    value.allowOnly("turn x y sx sy scale stretch flip reach bend");
     Joint& joint = pose.joints[bone];
     joint.x = value.number("x", joint.x);
     joint.y = value.number("y", joint.y);
     joint.sx = value.number("sx", value.number("scale", joint.sx));
     joint.sy = value.number("sy", value.number("scale", joint.sy));
     joint.stretch = value.number("stretch", joint.stretch);
+    joint.flip = value.flag("flip", joint.flip);
     turns = value.find("turn");
   }
   if (!turns) return;

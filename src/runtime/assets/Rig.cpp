@@ -10,6 +10,7 @@ void blendInto(Joints& joints, const Joints& target, double share) {
     for (const auto field : {&Joint::turn, &Joint::x, &Joint::y, &Joint::sx, &Joint::sy, &Joint::stretch}) {
       joints[i].*field += (target[i].*field - joints[i].*field) * share;
     }
+    if (share >= 0.5) joints[i].flip = target[i].flip;
   }
 }
 
@@ -41,8 +42,10 @@ void Rig::solve(const Joints& joints, std::size_t view, std::vector<Frame>& fram
     const Point rest = views[view].at[i];
     const Point at{rest.x + joint.x * bone.travel, rest.y * parent.stretch + joint.y * bone.travel};
     const double turn = bone.upright ? joint.turn - parent.turn : joint.turn;
-    frames[i] = {parent.matrix * Matrix::placement(at, turn, joint.sx * bone.scale, joint.sy * bone.scale),
-                 joint.stretch * bone.stretch, parent.turn + turn};
+    frames[i] = {
+        parent.matrix * Matrix::placement(at, turn, joint.sx * (joint.flip ? -bone.scale : bone.scale),
+                                          joint.sy * bone.scale),
+        joint.stretch * bone.stretch, parent.turn + turn};
   }
 }
 

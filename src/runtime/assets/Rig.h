@@ -19,6 +19,7 @@ using Wardrobe = std::map<std::string, std::string>;
 /// How far one bone is from its rest.
 struct Joint {
   double turn = 0, x = 0, y = 0, sx = 1, sy = 1, stretch = 1;
+  bool flip = false;  ///< switches halfway through a blend, where a negative scale would shrink to nothing
 };
 using Joints = std::vector<Joint>;
 
