@@ -5,6 +5,9 @@
 
 #include "game/common/MyDB.h"
 #include "game/common/MyTweet.h"
+#include "game/extensions/AdmobAdvert.h"
+#include "game/extensions/Award.h"
+#include "game/extensions/UMeng.h"
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/InterAdMC.h"
 #include "game/lib/Pro.h"
@@ -114,6 +117,9 @@ void Main::listenToRuntime() {
 }
 
 void Main::setUpAds() {
+  admobAdvert = std::make_unique<AdmobAdvert>();
+  uMeng = std::make_unique<UMeng>();
+  award = std::make_unique<Award>();
   adManager =
       std::make_unique<AdManager>(*this, settings.domain, settings.appID, settings.appPrefix, settings.vNo);
   adManager->useJishaZengamen();

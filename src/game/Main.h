@@ -10,6 +10,8 @@ namespace vorlo {
 
 class Ad;
 class AdManager;
+class AdmobAdvert;
+class Award;
 class BitmapDataMaster;
 class MainShori;
 class MyClickManager;
@@ -21,6 +23,7 @@ class Pro;
 class SceneController;
 class SoundMaster;
 class StatusManager;
+class UMeng;
 class VideoRewardsPlus;
 
 /// The application: the root of every scene, and the owner of all that they share.
@@ -80,6 +83,9 @@ class Main : public rt::Clip {
   std::unique_ptr<MyClickManager> myClickManager;
   std::unique_ptr<MainShori> mainShori;
   std::unique_ptr<OneSQL> oneSQL;
+  std::unique_ptr<AdmobAdvert> admobAdvert;
+  std::unique_ptr<UMeng> uMeng;
+  std::unique_ptr<Award> award;
   std::unique_ptr<AdManager> adManager;
   std::unique_ptr<MyTweet> myTW;
   std::unique_ptr<Pro> pro;

@@ -6,6 +6,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceFacts.h"
 #include "platform/PosixFiles.h"
+#include "platform/services/Services.h"
 #include "runtime/host/Clock.h"
 #include "runtime/host/Host.h"
 
@@ -42,17 +43,18 @@ class VirtualDevice final : public rt::Device {
   rt::DeviceFacts facts_ = linuxDesktop();
 };
 
-/// The machine of the tools and tests: no window, no sound card, no real time. Only the files are real.
+/// The machine of the tools and tests: no window, no sound card, no real time. Only files and HTTP are real.
 /// Set it up, then give `host()` to a runtime that it outlives.
 class Headless {
  public:
   explicit Headless(const std::string& saveFolder) : files(saveFolder, dataFolder()) {}
 
-  rt::Host host() { return {.clock = clock, .device = device, .files = files, .seed = seed}; }
+  rt::Host host() { return services.hostWith(clock, device, files, seed); }
 
   VirtualClock clock;
   VirtualDevice device;
   PosixFiles files;
+  Services services;
   std::uint64_t seed = 1;
 };
 

@@ -5,6 +5,7 @@
 
 #include "runtime/display/TextField.h"
 #include "runtime/host/Clock.h"
+#include "runtime/host/Http.h"
 
 namespace rt {
 namespace {
@@ -49,6 +50,7 @@ Runtime::~Runtime() {
 void Runtime::pump() {
   timers_.runUntil(host_.clock.elapsed());
   mixer_.poll(timers_.now());
+  host_.http.poll();
   buryRetired();
 }
 

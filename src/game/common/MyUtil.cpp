@@ -8,6 +8,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/core/Log.h"
+#include "runtime/host/Clock.h"
 #include "runtime/host/Device.h"
 
 namespace vorlo::MyUtil {
@@ -33,6 +34,8 @@ std::string schemeOf(std::string_view link) {
 int xGetRandom(int min, int max) {
   return static_cast<int>(std::floor(rt::Runtime::current().random().next() * (max - min + 1))) + min;
 }
+
+int nowSec() { return static_cast<int>(rt::Runtime::current().host().clock.date() / 1000); }
 
 std::string trim(std::string_view text) {
   constexpr std::string_view blanks = " \n\r";

@@ -13,6 +13,8 @@ namespace vorlo::MyUtil {
 
 /// From `min` to `max`, both included.
 int xGetRandom(int min, int max);
+/// Whole seconds since 1970.
+int nowSec();
 /// Without the spaces and line breaks at either end. Tabs stay.
 std::string trim(std::string_view text);
 /// Opens a link in the browser or in the app that owns its scheme. Local files are refused; nothing is

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ namespace vorlo {
 
 /// Every byte but ASCII letters, digits and those of `kept` becomes %XX.
 std::string percentEncode(std::string_view text, std::string_view kept = "-._~");
+/// Reads name=value pairs joined by "&". Nothing when the text is not of that form.
+std::optional<std::map<std::string, std::string>> readForm(std::string_view text);
 
 struct QueryValue {
   QueryValue(std::string_view name, std::string_view value);

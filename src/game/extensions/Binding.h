@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,9 +20,9 @@ class Binding {
   /// The answer as a truth value: nothing, 0 and "" are false.
   bool ask(std::string_view function, const rt::NativeArguments& arguments = {}) const;
 
-  /// Logs a status event and reads the member "what" of its level text. Nothing when that is no JSON.
-  static std::optional<int> readStatus(const std::string& sender, const std::string& code,
-                                       const std::string& level);
+  /// Logs a status event and calls the listener whose number is the member "what" of its level text.
+  static void dispatch(const std::string& sender, const std::string& code, const std::string& level,
+                       std::span<const std::function<void()>> listeners);
 
  private:
   rt::Extension* extension_;

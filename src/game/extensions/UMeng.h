@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/extensions/Binding.h"
@@ -34,7 +35,7 @@ class UMeng {
   /// Each result has one listener; this replaces it.
   static void setShareListener(ShareResult result, std::function<void()> listener);
 
-  /// A parameter that is not set reads "" or "null".
+  /// What the SDK does not know comes from the settings. A parameter that is not set reads "" or "null".
   static std::string stringParams(const std::string& key);
   /// The same, but nothing when it is not set.
   static std::optional<std::string> onlineParam(const std::string& key);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/AdPages.h"
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Signal.h"
 
@@ -18,8 +19,6 @@ namespace vorlo {
 
 class AdManager;
 class Main;
-
-enum class PageState { NeverLoaded, Failed, Loaded };
 
 /// A rectangle of the screen for a page of our house-ad server. It hides by moving above the screen.
 ///

@@ -34,7 +34,7 @@ void PopUp::_open() {
 void PopUp::call_opened() {
   setAlpha(1);
   enter(STAT_OPENED);
-  scene.call_popupOpened(*this);
+  if (reportsToScene()) scene.call_popupOpened(*this);
 }
 
 void PopUp::_close() {
@@ -47,7 +47,7 @@ void PopUp::call_closed() {
   hide();
   setAlpha(fadesOut() ? 0 : 1);
   enter(STAT_CLOSED);
-  scene.call_popupClosed(*this);
+  if (reportsToScene()) scene.call_popupClosed(*this);
 }
 
 void PopUp::play_loop() {

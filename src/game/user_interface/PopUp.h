@@ -43,6 +43,7 @@ class PopUp : public rt::Clip {
   // Both of these end by reporting to the scene, so an override need not.
   virtual void call_opened();
   virtual void call_closed();
+  virtual bool reportsToScene() const { return true; }
 
   /// Registers a button that acts only while the popup is fully open.
   void addButton(rt::DisplayObject& button, std::function<void()> action);

@@ -40,8 +40,6 @@ void DesktopDevice::openLink(const std::string& link) {
 
 Desktop::Desktop() : files_(saveFolder(), dataFolder()) {}
 
-rt::Host Desktop::host() {
-  return {.clock = clock_, .device = device_, .files = files_, .seed = std::random_device()()};
-}
+rt::Host Desktop::host() { return services_.hostWith(clock_, device_, files_, std::random_device()()); }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/DeviceFacts.h"
 #include "platform/PosixFiles.h"
+#include "platform/services/Services.h"
 #include "runtime/host/Clock.h"
 #include "runtime/host/Host.h"
 
@@ -41,6 +42,7 @@ class Desktop {
   SystemClock clock_;
   DesktopDevice device_;
   PosixFiles files_;
+  Services services_;
 };
 
 }  // namespace platform

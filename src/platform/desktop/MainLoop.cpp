@@ -9,12 +9,14 @@
 #include "runtime/Runtime.h"
 #include "runtime/display/TextField.h"
 #include "runtime/host/Clock.h"
+#include "runtime/host/Http.h"
 
 namespace platform {
 namespace {
 
 // Answers from the network and the ends of sounds wake nobody, so they are looked for this often.
 constexpr rt::Millis kLongestSleep = 100;
+constexpr rt::Millis kSleepWhileFetching = 10;
 
 }  // namespace
 
@@ -49,7 +51,7 @@ void MainLoop::advance() {
 
 rt::Millis MainLoop::timeToSleep() const {
   const rt::Millis now = runtime_.host().clock.elapsed();
-  rt::Millis until = now + kLongestSleep;
+  rt::Millis until = now + (runtime_.host().http.busy() ? kSleepWhileFetching : kLongestSleep);
   if (const auto timer = runtime_.timers().nextDue()) until = std::min(until, *timer);
   if (const auto frame = pacer_.nextDue(runtime_.frameRate())) {
     until = std::min(until, static_cast<rt::Millis>(std::ceil(*frame)));

@@ -13,6 +13,7 @@ struct DeviceFacts {
 
   bool isIOS() const { return manufacturer.find("iOS") != std::string::npos; }
   bool isAndroid() const { return manufacturer.find("Android") != std::string::npos; }
+  bool isWindows() const { return os.find("Windows") != std::string::npos; }
   bool isDesktop() const { return !isIOS() && !isAndroid(); }
 };
 

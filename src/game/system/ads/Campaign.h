@@ -23,7 +23,7 @@ class Campaign {
   bool isShowDouyinDuihuanBtn() const { return IsOpenDouyinFunctionBySdk && douyinActiveBtnSwitch; }
   /// The short-video button and tip.
   bool isShowDouyinCandanBtn() const { return IsOpenDouyinFunctionBySdk && douyinCaidanBtnSwitch; }
-  /// The short video of the stage at that display position; "" or "null" when there is none.
+  /// The short video of the stage at that display position; empty when there is none.
   std::string getDouyinURLById(int index) const;
 
   /// Takes `freeCanTipsCount` from its record, if there is one.
@@ -51,7 +51,7 @@ class Campaign {
 
   bool douyinActiveBtnSwitch = false, douyinCaidanBtnSwitch = false;
   std::array<std::optional<LinkTable>, 4> onlineLinks_;
-  LinkTable builtInLinks_;
+  bool useBuiltInLinks_ = false;
   int tips_count = 0;
 };
 

@@ -32,7 +32,6 @@ class Interstitials {
   explicit Interstitials(AdManager& manager);
 
  private:
-  void loadIntersitial();
   void finishIntersitial();
 
   AdManager& manager_;

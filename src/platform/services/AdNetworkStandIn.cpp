@@ -1,0 +1,30 @@
+#include "platform/services/AdNetworkStandIn.h"
+
+#include "platform/services/StandInVideo.h"
+#include "runtime/Runtime.h"
+
+namespace platform {
+namespace {
+
+constexpr int kVideoClosed = 6, kVideoShown = 8, kVideoLoaded = 9, kRewardGranted = 11, kRewardFailed = 12;
+
+}  // namespace
+
+void AdNetworkStandIn::report(int what) { send("status", "{\"what\":" + std::to_string(what) + "}"); }
+
+rt::NativeValue AdNetworkStandIn::perform(const Call& call) {
+  if (call.function == "hasAD" || call.function == "isReadyVideo") return true;
+  if (call.function == "loadVideoWithUnitId") report(kVideoLoaded);
+  if (call.function == "showVideo") showVideo();
+  return {};
+}
+
+void AdNetworkStandIn::showVideo() {
+  rt::Runtime::current().overlay().addNamed<StandInVideo>("StandInVideo", [this](bool watched) {
+    report(watched ? kRewardGranted : kRewardFailed);
+    report(kVideoClosed);
+  });
+  report(kVideoShown);
+}
+
+}  // namespace platform
