@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "game/lib/Pro.h"
+#include "game/system/AdManager.h"
+#include "game/system/SceneController.h"
+#include "game/system/StatusManager.h"
+#include "game/vorlostage/StageRegistry.h"
+#include "harness/GameSession.h"
+#include "runtime/Records.h"
+#include "runtime/display/TextField.h"
+
+namespace vorlo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Screens : public testing::Test {
+ protected:
+  void SetUp() override { game.launchToTitle(); }
+
+  StatusManager& stm() { return *game.main().stm; }
+  std::string text(const std::string& path) { return game.part<rt::TextField>(path).text(); }
+  bool shown(const std::string& path) { return game.find(path) && game.find(path)->shown(); }
+
+  harness::GameSession game;
+};
+
+class StageSelect : public Screens {
+ protected:
+  static constexpr int kSettled = 90;
+
+  /// As the play scene leaves it: that stage selected, and the title starting.
+  void returnFrom(int displayNo) {
+    stm().setSelectStageNo(displayNo);
+    game.main().lastPlayStageNo = displayNo;
+    game.main().sceneController->toScene(SceneClass::TitleScene);
+    game.awaitScene("TitleScene");
+    game.soundsPlayed.clear();
+  }
+  /// Clears and opens stages as if the player had been shown each in turn.
+  void clearFirst(int count) {
+    for (int no = 0; no < count; ++no) {
+      stm().saveStageClearData(no);
+      stm().saveStageClearAtTitleScene(no);
+      stm().saveStageReleaseAtTitleScene(no);
+      if (no + 1 < count) stm().checkStageNewRelease();
+    }
+  }
+};
+
+TEST_F(StageSelect, TheLogoGreetsOnlyAfterALaunchOrALongAbsence) {
+  returnFrom(13);
+  EXPECT_FALSE(shown("/start_btn"));
+  game.run(kSettled);
+  EXPECT_EQ(text("/pageNo_mc._text"), "第3页");
+  EXPECT_EQ(game.part("/SelectPanel2").x(), 0);
+  EXPECT_THAT(game.soundsPlayed, IsEmpty());
+
+  game.suspend(900);
+  game.awaitScene("TitleScene");
+  EXPECT_TRUE(shown("/start_btn"));
+}
+
+TEST_F(StageSelect, AClearIsStampedOnceAndThenTheNextStageSpinsOpen) {
+  stm().saveStageClearData(0);
+  returnFrom(0);
+  game.await("the stamp", [&] { return shown("/SelectPanel0.stage0.clear_mc"); });
+  game.finger.tap("/SelectPanel0.stage1");
+  EXPECT_EQ(stm().selectStageNo(), 0) << "taps wait for the stamp";
+  game.run(24);
+  EXPECT_THAT(game.soundsPlayed, ElementsAre("SE_Stamp"));
+  game.run();
+  EXPECT_THAT(game.soundsPlayed, ElementsAre("SE_Stamp", "SE_Release"));
+
+  game.finger.tap("/SelectPanel0.stage5");
+  EXPECT_EQ(stm().selectStageNo(), 0) << "the first page waits for the spin too";
+  game.run(23);
+  EXPECT_TRUE(shown("/SelectPanel0.stage5.lock_mc"));
+  game.run();
+  EXPECT_FALSE(shown("/SelectPanel0.stage5.lock_mc"));
+  EXPECT_EQ(game.part("/SelectPanel0.stage5").scaleX(), 1);
+  game.finger.tap("/SelectPanel0.stage5");
+  EXPECT_EQ(stm().selectStageNo(), 5);
+
+  returnFrom(0);
+  EXPECT_TRUE(game.part("/SelectPanel0.stage0.clear_mc").visible());
+  game.run(kSettled);
+  EXPECT_THAT(game.soundsPlayed, IsEmpty());
+}
+
+TEST_F(StageSelect, AStageOnAnotherPageSpinsWhenThePlayerGetsThere) {
+  clearFirst(2);
+  returnFrom(1);
+  game.run(kSettled);
+  EXPECT_FALSE(stm().isStageReleaseAtTitleScene(6));
+  EXPECT_FALSE(shown("/prev_btn"));
+
+  game.soundsPlayed.clear();
+  game.finger.tap("/next_btn");
+  game.finger.tap("/next_btn");  // during the slide
+  game.run(5);
+  EXPECT_THAT(game.soundsPlayed, ElementsAre("SE_Click", "SE_Release"));
+  EXPECT_EQ(text("/pageNo_mc._text"), "第2页");
+  EXPECT_FALSE(shown("/SelectPanel0"));
+
+  game.finger.tap("/SelectPanel1.stage6");
+  game.finger.tap("/SelectPanel1.stage7");
+  EXPECT_EQ(stm().selectStageNo(), 6) << "a spinning stage can be chosen here, a locked one cannot";
+}
+
+TEST_F(StageSelect, TheFinalStageOpensLastAndShowsItsScoreOnceCleared) {
+  clearFirst(30);
+  returnFrom(30);
+  game.run(kSettled);
+  EXPECT_THAT(game.soundsPlayed, Contains("SE_Release"));
+  EXPECT_FALSE(shown("/next_btn"));
+  EXPECT_FALSE(shown("/SelectPanel5.stage30.haikei.score_board"));
+
+  stm().saveStageClearData(30);
+  stm().setHiscore(1234);
+  returnFrom(30);
+  EXPECT_EQ(text("/SelectPanel5.stage30.haikei.score_board._text"), "1234");
+}
+
+TEST_F(StageSelect, AStageThatIsNotBuiltSaysSoInsteadOfOpening) {
+  if (StageRegistry::has(29)) GTEST_SKIP() << "the stage has been built";
+  clearFirst(29);
+  returnFrom(29);
+  game.run(kSettled);
+  game.finger.tap("/SelectPanel4.stage29");
+  EXPECT_TRUE(game.isSceneStarted("TitleScene"));
+  EXPECT_TRUE(shown("/SelectPanel4.stage29.coming_soon"));
+  EXPECT_TRUE(game.part("/SelectPanel4.stage29.coming_soon").isPlaying());
+}
+
+/// A book of 31 cards, all of the stage in the fifth place, of which the player owns 11 and 30.
+class RecordsBook : public Screens {
+ protected:
+  void SetUp() override {
+    Screens::SetUp();
+    Pro::Texts tables{.stageNames = "a\rb\rc\rd\re", .stageOrder = "0\r1\r2\r4\r3"};
+    for (int i = 0; i < 31; ++i) tables.cards += "3,card" + std::to_string(i) + ",1,1,look up\r";
+    *game.main().pro = {};
+    game.main().pro->_init(tables);
+    stm().saveCollection(11);
+    stm().saveCollection(30);
+    game.main().sceneController->addScene(SceneClass::DataScene);
+    game.awaitScene("DataScene");
+    game.run(40);
+  }
+  void open(const std::string& slot, const std::string& popUp) {
+    game.finger.tap("/DataPanel." + slot);
+    game.await(popUp, [&] { return game.isPopUpOpen(popUp); });
+  }
+};
+
+TEST_F(RecordsBook, TurnsByItselfToTheCardInTheBrowser) {
+  open("icon11", "CollectionPop");
+  EXPECT_EQ(text("CollectionPop.card_mc.no_text"), "No.012");
+  EXPECT_FALSE(shown("CollectionPop.prev_btn"));
+
+  game.finger.tap("CollectionPop.next_btn");
+  game.run(10);
+  EXPECT_EQ(text("/pageNo_mc._text"), "第2页");
+  EXPECT_EQ(text("CollectionPop.card_mc.title_text"), "card30");
+  EXPECT_FALSE(shown("CollectionPop.next_btn"));
+  game.run(3);
+  EXPECT_EQ(text("/pageNo_mc._text"), "第3页");
+
+  game.finger.tap("CollectionPop.prev_btn");  // in the middle of the book's slide
+  game.run(22);
+  EXPECT_EQ(text("/pageNo_mc._text"), "第1页");
+  EXPECT_TRUE(shown("/DataPanel"));
+  EXPECT_EQ(game.part("/DataPanel").x(), 0);
+}
+
+TEST_F(RecordsBook, ATipIsSpentOnlyOnAHintThatIsStillLocked) {
+  game.main().adManager->setFreeTips(2);
+  open("icon0", "CollectionHintPop");
+  EXPECT_FALSE(shown("CollectionHintPop._in.hint"));
+
+  // The second tap stands for one that was on its way before the first hid the button.
+  const rt::Point button = game.finger.aimAt("CollectionHintPop._in.hint_btn");
+  game.finger.tap(button);
+  game.await("the hint", [&] { return game.isPopUpOpen("CollectionHintPop"); });
+  game.part("CollectionHintPop._in.hint_btn").show();
+  game.part("CollectionHintPop._in.hint").hide();
+  game.finger.tap(button);
+
+  EXPECT_TRUE(stm().isCollectionHintReleased(0));
+  EXPECT_EQ(text("CollectionHintPop._in.hint.hint_text"), "〔ステージ5〕look up");
+  EXPECT_EQ(rt::Record("freetipcount").integer("freetipcount"), 1);
+}
+
+}  // namespace
+}  // namespace vorlo
