@@ -30,6 +30,7 @@
 #include "game/system/OneSQL.h"
 #include "game/system/SceneController.h"
 #include "game/system/StatusManager.h"
+#include "game/system/store/StoragePanel.h"
 #include "runtime/Runtime.h"
 #include "runtime/host/Device.h"
 
@@ -85,6 +86,7 @@ Main::Main(Settings chosen)
   noteInstallation();
   listenToRuntime();
   addNamed<qf_splash>("qf_splash", *this)._start();
+  StoragePanel::raise(*this);
 }
 
 Main::~Main() = default;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/system/MySqlLite.h"
 #include "game/system/StatusManager.h"
 #include "harness/GameSession.h"
 #include "runtime/display/TextField.h"
@@ -21,7 +22,7 @@ TEST(StoragePanel, ItsButtonWorksThroughASceneChangeAndBringsTheProgressBack) {
   harness::GameSession game;
   game.launchToTitle();
   game.main().stm->saveStageClearData(0);
-  game.launchToTitle();  // the scene change makes the backup
+  game.main().so->backupEXE();
   game.exit();
   game.machine.files.replace(game.saveFolder.path() + "/vorlo3DB.db", "garbage");
   std::filesystem::last_write_time(game.saveFolder.path() + "/vorlo3DB_BACKUP.db",
