@@ -7,6 +7,11 @@
 
 namespace harness {
 
+/// A dragged item rides above the finger, where it can be seen.
+inline constexpr rt::Point kFingerBelowItem{0, 75};
+
+inline bool isDropZone(const rt::DisplayObject& object) { return object.name().starts_with("itemUse_"); }
+
 /// A point of the screen at which a press reaches `part`: if possible, one that no child with a handler of
 /// its own takes first, and that is not on the very edge.
 std::optional<rt::Point> findTapPoint(const rt::DisplayObject& part, const rt::Rect& screen);

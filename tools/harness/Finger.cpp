@@ -11,25 +11,12 @@
 namespace harness {
 namespace {
 
-/// A dragged item rides above the finger, where it can be seen.
-constexpr rt::Point kFingerBelowItem{0, 75};
-constexpr std::string_view kDropZonePrefix = "itemUse_";
-
 std::string pathOf(const rt::DisplayObject& object) {
   std::string path;
   for (const rt::DisplayObject* at = &object; at; at = at->parent()) {
     if (!at->name().empty()) path = path.empty() ? at->name() : at->name() + "." + path;
   }
   return path.empty() ? "the background" : path;
-}
-
-std::string whyUntappable(const GameSession& game, const rt::DisplayObject* part) {
-  if (!part) return "no such part";
-  if (!part->shown()) return "it hidden";
-  const rt::Rect box = part->globalBounds().intersected(game.visibleArea());
-  if (box.empty()) return "it off the screen";
-  const rt::DisplayObject* instead = game.runtime().pointer().targetAt(box.center());
-  return "that a press on it goes to " + (instead ? pathOf(*instead) : "nothing");
 }
 
 }  // namespace
@@ -74,17 +61,27 @@ bool Finger::canTap(std::string_view path) const {
   return part && findTapPoint(*part, game_.visibleArea());
 }
 
+std::string Finger::whyUntappable(std::string_view path) const {
+  const rt::DisplayObject* part = game_.find(path);
+  if (!part) return "no such part";
+  if (!part->shown()) return "it hidden";
+  const rt::Rect box = part->globalBounds().intersected(game_.visibleArea());
+  if (box.empty()) return "it off the screen";
+  const rt::DisplayObject* instead = game_.runtime().pointer().targetAt(box.center());
+  return "that a press on it goes to " + (instead ? pathOf(*instead) : "nothing");
+}
+
 rt::Point Finger::aimAt(std::string_view path) const {
   const rt::DisplayObject* part = game_.find(path);
   if (const auto point = part ? findTapPoint(*part, game_.visibleArea()) : std::nullopt) return *point;
-  throw Failure(std::string(path) + " to be tappable", whyUntappable(game_, part));
+  throw Failure(std::string(path) + " to be tappable", whyUntappable(path));
 }
 
 rt::Point Finger::dropPointOn(std::string_view path) const {
   const auto& part = game_.part<rt::DisplayObject>(path);
   std::vector<rt::Rect> otherZones;
   for (const rt::DisplayObject* object : treeOf(game_.part(""))) {
-    if (object != &part && object->name().starts_with(kDropZonePrefix))
+    if (object != &part && isDropZone(*object))
       otherZones.push_back(object->globalBounds());
   }
   rt::Rect reachable = game_.visibleArea();

@@ -1,12 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "runtime/core/Geometry.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 namespace harness {
 
@@ -31,6 +28,7 @@ class Finger {
   void drop(std::string_view itemKey, std::string_view path);
 
   bool canTap(std::string_view path) const;
+  std::string whyUntappable(std::string_view path) const;
   /// Where to press that part. Throws `Failure`, saying why, when there is no such point.
   rt::Point aimAt(std::string_view path) const;
 

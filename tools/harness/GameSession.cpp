@@ -22,7 +22,6 @@ void GameSession::launch() {
   listeners_.clear();
   runtime_.reset();
   runtime_ = std::make_unique<rt::Runtime>(machine.host(), sharedLibrary());
-  runtime_->pump();  // after a relaunch the clock does not stand at 0
   lastFrameAt_ = static_cast<double>(machine.clock.elapsed());
   main_ = &runtime_->root().add<vorlo::Main>(settings);
 
