@@ -13,16 +13,10 @@
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
 #include "game/lib/VideoRewardsPlus.h"
-#if __has_include("game/scenes/play/GameScene.h")
 #include "game/scenes/play/GameScene.h"
-#endif
-#if __has_include("game/scenes/records/DataScene.h")
 #include "game/scenes/records/DataScene.h"
-#endif
 #include "game/scenes/splash/SplashScene.h"
-#if __has_include("game/scenes/title/TitleScene.h")
 #include "game/scenes/title/TitleScene.h"
-#endif
 #include "game/system/AdManager.h"
 #include "game/system/MainShori.h"
 #include "game/system/MyClickManager.h"
@@ -149,15 +143,9 @@ void Main::setUpScenes() {
   // The player has just sat through the splash, so the first curtain is less patient.
   sceneController->setOnetimeGate({.percent = 60, .seconds = 0.5});
   sceneController->registScence(SceneClass::SplashScene, factoryOf<SplashScene>(*this));
-#if __has_include("game/scenes/title/TitleScene.h")
   sceneController->registScence(SceneClass::TitleScene, factoryOf<TitleScene>(*this));
-#endif
-#if __has_include("game/scenes/records/DataScene.h")
   sceneController->registScence(SceneClass::DataScene, factoryOf<DataScene>(*this));
-#endif
-#if __has_include("game/scenes/play/GameScene.h")
   sceneController->registScence(SceneClass::GameScene, factoryOf<GameScene>(*this));
-#endif
 }
 
 void Main::noteInstallation() {

@@ -15,6 +15,9 @@ namespace {
 
 using harness::Failure;
 
+/// Six of these make a row of a strip.
+constexpr double kShotHeight = 500;
+
 Command stage(Words& words) {
   return [customNo = words.count("a stage's custom number")](Player& player) { player.enterStage(customNo); };
 }
@@ -117,7 +120,7 @@ Command strip(Words& words) {
       if (shot > 0) player.wait(every);
       shots.add(player.game.runtime().root(), "+" + std::to_string(shot * every), view);
     }
-    shots.save(file, view.height / 2);
+    shots.save(file, kShotHeight);
   };
 }
 

@@ -50,7 +50,7 @@ bool Player::dismissItemPopUp() {
   if (!dismissesItemPopUps_ || !isUp()) return false;
 
   game.await("the item-get popup to open", [&] { return !isUp() || game.isPopUpOpen(kItemPopUp); });
-  if (!isUp()) return true;
+  if (!isUp() || !game.finger.canTap(kItemPopUpButton)) return false;
   game.finger.tap(kItemPopUpButton);
   game.await("the item-get popup to close", [&] { return !isUp() || game.popUp(kItemPopUp)->stat == vorlo::PopUp::STAT_OPENING; });
   return true;

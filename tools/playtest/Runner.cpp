@@ -32,8 +32,8 @@ void Runner::playCase(const std::string& name, const Case& played) {
     Player player(played.setup);
     for (const Step& step : played.steps) {
       line = step.line;
-      step.command(player);
       player.dismissItemPopUps();
+      step.command(player);
     }
     ++passed_;
   } catch (const harness::Failure& failure) {
