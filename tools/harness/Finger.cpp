@@ -81,8 +81,7 @@ rt::Point Finger::dropPointOn(std::string_view path) const {
   const auto& part = game_.part<rt::DisplayObject>(path);
   std::vector<rt::Rect> otherZones;
   for (const rt::DisplayObject* object : treeOf(game_.part(""))) {
-    if (object != &part && isDropZone(*object))
-      otherZones.push_back(object->globalBounds());
+    if (object != &part && isDropZone(*object)) otherZones.push_back(object->globalBounds());
   }
   rt::Rect reachable = game_.visibleArea();
   reachable.width -= 1;

@@ -19,7 +19,8 @@ rt::DeviceFacts readDevice(Words& words) {
   if (words.atEnd()) return device;
   device.screenWidth = words.count("the screen's width");
   device.screenHeight = words.count("the screen's height");
-  if (device.screenWidth == 0 || device.screenHeight == 0) throw SyntaxError("expected a screen, found one of no size");
+  if (device.screenWidth == 0 || device.screenHeight == 0)
+    throw SyntaxError("expected a screen, found one of no size");
   return device;
 }
 
@@ -36,7 +37,8 @@ class CaseReader {
         addFailure(line_, error);
       }
     }
-    if (!loops_.empty()) addFailure(loops_.front().line, SyntaxError("expected an 'end' to this, found none"));
+    if (!loops_.empty())
+      addFailure(loops_.front().line, SyntaxError("expected an 'end' to this, found none"));
   }
 
   std::vector<Case> cases;
@@ -75,7 +77,8 @@ class CaseReader {
     Command command = readCommand(words);
     words.finish();
     if (isSkipping()) return;
-    if (cases.empty()) throw SyntaxError("expected 'stage' or 'launch' first, found '" + words.since(0) + "'");
+    if (cases.empty())
+      throw SyntaxError("expected 'stage' or 'launch' first, found '" + words.since(0) + "'");
     cases.back().steps.push_back({line_, std::move(command)});
   }
 

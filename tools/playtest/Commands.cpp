@@ -51,7 +51,9 @@ Command drop(Words& words) {
   const std::string key = words.word("an item");
   return [key, path = words.word("a path")](Player& player) {
     player.beginGesture();
-    const auto barIsOpen = [&] { return player.game.playScene() && player.game.playScene()->itemCtrl._isActive(); };
+    const auto barIsOpen = [&] {
+      return player.game.playScene() && player.game.playScene()->itemCtrl._isActive();
+    };
     if (!player.until(barIsOpen)) throw Failure(key + " in the item bar", "that the bar never opens");
     player.game.finger.drop(key, path);
   };
@@ -59,7 +61,8 @@ Command drop(Words& words) {
 
 Command scroll(Words& words) {
   const std::string side = words.word("'left' or 'right'");
-  if (side != "left" && side != "right") throw SyntaxError("expected 'left' or 'right', found '" + side + "'");
+  if (side != "left" && side != "right")
+    throw SyntaxError("expected 'left' or 'right', found '" + side + "'");
   return [arrow = "/" + side + "_btn"](Player& player) {
     harness::GameSession& game = player.game;
     player.beginGesture();
@@ -80,10 +83,12 @@ Command wait(Words& words) {
 
 Command until(Words& words) {
   const Condition condition = readCondition(words);
-  const int within = words.skip("within") ? words.count("a number of frames") : harness::GameSession::kPatience;
+  const int within =
+      words.skip("within") ? words.count("a number of frames") : harness::GameSession::kPatience;
   return [=](Player& player) {
     if (player.until([&] { return condition.observe(player).holds; }, within)) return;
-    throw Failure(condition.text + " within " + std::to_string(within) + " frames", condition.observe(player).found);
+    throw Failure(condition.text + " within " + std::to_string(within) + " frames",
+                  condition.observe(player).found);
   };
 }
 
@@ -101,7 +106,9 @@ Command suspend(Words& words) {
 }
 
 Command monkey(Words& words) {
-  return [frames = words.count("a number of frames")](Player& player) { Monkey(player.game, player.random).play(frames); };
+  return [frames = words.count("a number of frames")](Player& player) {
+    Monkey(player.game, player.random).play(frames);
+  };
 }
 
 Command shot(Words& words) {
@@ -125,8 +132,9 @@ Command strip(Words& words) {
 }
 
 const std::map<std::string, Command (*)(Words&)> kCommands{
-    {"stage", stage}, {"launch", launch}, {"relaunch", launch}, {"tap", tap}, {"hold", hold}, {"drop", drop}, {"scroll", scroll},
-    {"wait", wait}, {"until", until}, {"expect", expect}, {"suspend", suspend}, {"monkey", monkey}, {"shot", shot}, {"strip", strip},
+    {"stage", stage},     {"launch", launch}, {"relaunch", launch}, {"tap", tap},     {"hold", hold},
+    {"drop", drop},       {"scroll", scroll}, {"wait", wait},       {"until", until}, {"expect", expect},
+    {"suspend", suspend}, {"monkey", monkey}, {"shot", shot},       {"strip", strip},
 };
 
 }  // namespace

@@ -68,7 +68,8 @@ Observer label(Words& words) {
   const std::string path = words.word("a path");
   return onPart<rt::Clip>(path, [label = words.word("a label")](const auto& clip) {
     const std::string current(clip.currentLabel());
-    return Observation{current == label, (current.empty() ? "no label" : current) + " at frame " + to_string(clip.currentFrame())};
+    return Observation{current == label, (current.empty() ? "no label" : current) + " at frame " +
+                                             to_string(clip.currentFrame())};
   });
 }
 
@@ -100,8 +101,9 @@ Observer noted(Words& words) {
 
 Observer screen(Words& words) {
   return onStage([screen = words.integer("a screen number")](const vorlo::GameScene& scene) {
-    return Observation{scene.stageMoveNo() == screen && !scene.isScrolling(),
-                       (scene.isScrolling() ? "a scroll to screen " : "screen ") + to_string(scene.stageMoveNo())};
+    return Observation{
+        scene.stageMoveNo() == screen && !scene.isScrolling(),
+        (scene.isScrolling() ? "a scroll to screen " : "screen ") + to_string(scene.stageMoveNo())};
   });
 }
 
@@ -109,7 +111,9 @@ template <vorlo::StageEvent event>
 Observer ended(Words&) {
   return onStage([](const vorlo::GameScene& scene) {
     using enum vorlo::StageEvent;
-    const char* found = scene.hasEnded(EVENT_CLEAR) ? "a clear" : scene.hasEnded(EVENT_GAMEOVER) ? "a game over" : "no ending";
+    const char* found = scene.hasEnded(EVENT_CLEAR)      ? "a clear"
+                        : scene.hasEnded(EVENT_GAMEOVER) ? "a game over"
+                                                         : "no ending";
     return Observation{scene.hasEnded(event), found};
   });
 }
@@ -136,7 +140,8 @@ Observer card(Words& words) {
 Observer scene(Words& words) {
   return [name = words.word("a scene's class")](Player& player) {
     const bool started = player.game.main().sceneController->is_start();
-    return Observation{player.game.isSceneStarted(name), started ? player.game.scene()->className() : "no scene started"};
+    return Observation{player.game.isSceneStarted(name),
+                       started ? player.game.scene()->className() : "no scene started"};
   };
 }
 

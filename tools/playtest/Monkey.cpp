@@ -69,6 +69,8 @@ rt::Point Monkey::pickPoint() {
   return pointIn(targets.empty() ? screen : targets[below(static_cast<int>(targets.size()))]);
 }
 
-rt::Point Monkey::pointIn(const rt::Rect& box) { return {box.x + box.width * random_.next(), box.y + box.height * random_.next()}; }
+rt::Point Monkey::pointIn(const rt::Rect& box) {
+  return {box.x + box.width * random_.next(), box.y + box.height * random_.next()};
+}
 
 }  // namespace playtest

@@ -25,7 +25,8 @@ std::vector<int> cardsOf(int customNo, const vorlo::Pro& pro, const vorlo::Statu
 }  // namespace
 
 Player::Player(const Setup& setup)
-    : random(~setup.seed), scenes_(game.sceneMade.listen([this](vorlo::IFScene& scene) { onSceneMade(scene); })) {
+    : random(~setup.seed),
+      scenes_(game.sceneMade.listen([this](vorlo::IFScene& scene) { onSceneMade(scene); })) {
   game.machine.seed = setup.seed;
   game.machine.device.setFacts(setup.device);
 }
@@ -52,7 +53,8 @@ bool Player::dismissItemPopUp() {
   game.await("the item-get popup to open", [&] { return !isUp() || game.isPopUpOpen(kItemPopUp); });
   if (!isUp() || !game.finger.canTap(kItemPopUpButton)) return false;
   game.finger.tap(kItemPopUpButton);
-  game.await("the item-get popup to close", [&] { return !isUp() || game.popUp(kItemPopUp)->stat == vorlo::PopUp::STAT_OPENING; });
+  game.await("the item-get popup to close",
+             [&] { return !isUp() || game.popUp(kItemPopUp)->stat == vorlo::PopUp::STAT_OPENING; });
   return true;
 }
 
@@ -92,10 +94,13 @@ std::vector<int> Player::savedCards() const {
 // A cue that goes wrong only in some rare ending is caught here, by every case that enters its scene.
 void Player::onSceneMade(vorlo::IFScene& scene) {
   if (game.playScene()) lastStage_ = game.playScene()->stageCustomNo;
-  const auto isRegistered = [&](std::string_view name) { return scene.main.soundMaster->findSE(name) != nullptr; };
+  const auto isRegistered = [&](std::string_view name) {
+    return scene.main.soundMaster->findSE(name) != nullptr;
+  };
   std::string mistakes;
   for (const std::string& mistake : rt::auditCues(scene, isRegistered)) mistakes += "\n  " + mistake;
-  if (!mistakes.empty()) throw harness::Failure("every cue to work in " + scene.className(), "these mistakes:" + mistakes);
+  if (!mistakes.empty())
+    throw harness::Failure("every cue to work in " + scene.className(), "these mistakes:" + mistakes);
 }
 
 }  // namespace playtest

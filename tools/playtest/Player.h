@@ -25,7 +25,8 @@ class Player {
   void dismissItemPopUps();
   /// These count only the frames outside such popups.
   void wait(int frames);
-  [[nodiscard]] bool until(const std::function<bool()>& condition, int within = harness::GameSession::kPatience);
+  [[nodiscard]] bool until(const std::function<bool()>& condition,
+                           int within = harness::GameSession::kPatience);
   /// A gesture begins: the sounds and calls so far are forgotten.
   void beginGesture();
 

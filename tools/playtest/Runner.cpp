@@ -11,7 +11,8 @@ namespace playtest {
 
 void Runner::playFile(const std::string& file) {
   std::ifstream in(file);
-  if (!in || std::filesystem::is_directory(file)) return fail(file, 0, "expected a playthrough, found no file to read");
+  if (!in || std::filesystem::is_directory(file))
+    return fail(file, 0, "expected a playthrough, found no file to read");
   std::ostringstream text;
   text << in.rdbuf();
   play(file, text.str());

@@ -90,7 +90,8 @@ std::string Words::since(std::size_t position) const {
 }
 
 void Words::fail(std::string_view expected) const {
-  throw SyntaxError("expected " + std::string(expected) + ", found " + (atEnd() ? "the end of the line" : "'" + words_[next_] + "'"));
+  throw SyntaxError("expected " + std::string(expected) + ", found " +
+                    (atEnd() ? "the end of the line" : "'" + words_[next_] + "'"));
 }
 
 }  // namespace playtest
