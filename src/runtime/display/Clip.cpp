@@ -30,7 +30,7 @@ Clip::Clip(const ClipData& data) : data_(data), slots_(data.parts.size()) {
 
 void Clip::built() {
   underConstruction_ = false;
-  for (const Cue* cue : std::exchange(waitingCues_, {})) runCue(*cue);
+  for (const auto& task : std::exchange(whenBuilt_, {})) task();
 }
 
 int Clip::totalFrames() const { return data_.frames; }
@@ -185,7 +185,7 @@ void Clip::runCue(const Cue& cue) {
     case Cue::Verb::Show: return object().show();
     case Cue::Verb::Hide: return object().hide();
     case Cue::Verb::Remove:
-      return cue.target.empty() && underConstruction_ ? waitingCues_.push_back(&cue)
+      return cue.target.empty() && underConstruction_ ? whenBuilt_.push_back([this] { removeFromParent(); })
                                                       : object().removeFromParent();
     case Cue::Verb::Touch:
       clip().setTouchable(cue.touches.self);
@@ -195,7 +195,7 @@ void Clip::runCue(const Cue& cue) {
       if (!Rehearsal::underWay()) Runtime::current().soundCued.emit(cue.argument);
       return;
     case Cue::Verb::Call:
-      if (!Rehearsal::underWay()) call(cue);
+      if (!Rehearsal::underWay()) call(cue.argument, cue.where);
       return;
   }
 }
@@ -204,19 +204,23 @@ void Clip::answer(std::string callback, std::function<void()> handler) {
   answers_.insert_or_assign(std::move(callback), std::move(handler));
 }
 
-void Clip::call(const Cue& cue) {
+void Clip::callOwner(const std::string& callback) { call(callback, data_.where); }
+
+void Clip::call(const std::string& callback, const SourceLine& where) {
   Runtime& runtime = Runtime::current();
   for (Container* outer = this; outer; outer = outer->parent()) {
     Clip* owner = outer->asClip();
     if (!owner) continue;
-    if (owner->underConstruction_) return owner->waitingCues_.push_back(&cue);
-    if (const auto handler = owner->answers_.find(cue.argument); handler != owner->answers_.end()) {
-      runtime.called.emit(cue.argument);
+    if (owner->underConstruction_) {
+      return owner->whenBuilt_.push_back([=] { owner->call(callback, where); });
+    }
+    if (const auto handler = owner->answers_.find(callback); handler != owner->answers_.end()) {
+      runtime.called.emit(callback);
       return handler->second();
     }
   }
-  if (isInside(runtime.root())) throw AssetError(cue.where, "nobody answers '" + cue.argument + "'");
-  log(cue.where.text() + ": '" + cue.argument + "' was called from a clip that is off the screen");
+  if (isInside(runtime.root())) throw AssetError(where, "nobody answers '" + callback + "'");
+  log(where.text() + ": '" + callback + "' was called from a clip that is off the screen");
 }
 
 }  // namespace rt

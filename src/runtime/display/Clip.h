@@ -12,6 +12,7 @@ namespace rt {
 struct ClipData;
 struct Cue;
 struct PartData;
+struct SourceLine;
 
 /// A playhead on a timeline that is constant and shared. Frames count from 1.
 ///
@@ -56,6 +57,8 @@ class Clip : public Container {
  protected:
   /// Takes the `call` cues of that name. See also ANSWER_CUE.
   void answer(std::string callback, std::function<void()> handler);
+  /// What a `call` cue does, for a clip class that decides in code whether to call.
+  void callOwner(const std::string& callback);
   /// One frame of a playing clip.
   virtual void advance();
   /// The parent's timeline shows `frame`, and this clip is its part `part`.
@@ -78,7 +81,7 @@ class Clip : public Container {
   void linkParts();
   void runCues();
   void runCue(const Cue& cue);
-  void call(const Cue& cue);
+  void call(const std::string& callback, const SourceLine& where);
   void collectPlaying(std::vector<Clip*>& clips);
 
   const ClipData& data_;
@@ -88,7 +91,7 @@ class Clip : public Container {
   bool underConstruction_ = true;
   std::uint64_t movedAt_ = 0;
   std::vector<int> framesInCues_;
-  std::vector<const Cue*> waitingCues_;
+  std::vector<std::function<void()>> whenBuilt_;
   std::map<std::string, std::function<void()>, std::less<>> answers_;
 };
 

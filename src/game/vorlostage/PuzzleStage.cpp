@@ -1,0 +1,108 @@
+#include "game/vorlostage/PuzzleStage.h"
+
+#include <stdexcept>
+
+#include "game/Main.h"
+#include "game/lib/Pro.h"
+#include "game/my_utils/MyFuncs.h"
+
+namespace vorlo {
+
+PuzzleStage::PuzzleStage(Main& main, GameScene& scene, int number, Endings endings)
+    : Clip("VorloStage" + std::to_string(number)),
+      main(main),
+      pro(*main.pro),
+      scene(scene),
+      myClickManager(*main.myClickManager),
+      soundMaster(*main.soundMaster),
+      endings_(std::move(endings)) {
+  stop();
+}
+
+void PuzzleStage::_start() {
+  scene.setItemCtrl();
+  start();
+}
+
+void PuzzleStage::play_loop() {
+  stepAlways();
+  if (hasEnded()) return;
+  if (!startFlg && scene.stageStartFlg()) {
+    startFlg = true;
+    onPlayBegun();
+  }
+  frameCounter.play_loop();
+  step();
+}
+
+void PuzzleStage::_remove() { myClickManager.removeEventListenerAll(*this); }
+
+rt::Rect PuzzleStage::getDisplayArea() { return part("display_area").bounds(scene); }
+
+void PuzzleStage::onTap(rt::DisplayObject& part, TouchHandler handler) {
+  myClickManager.addEventListenerDown(part, std::move(handler));
+  myClickManager.setDownMeido(part, 0);
+}
+
+// ---- Items ----
+
+void PuzzleStage::initItem(const std::string& id) {
+  itemNos[id] = pro.getItemNo(id);
+  if (itemNos[id] < 0) throw std::logic_error("the item table has no '" + id + "'");
+  itemUseFlgs[id] = itemGetFlgs[id] = false;
+}
+
+bool PuzzleStage::pickUp(const std::string& id, bool silent) {
+  if (!scene.registGetItem(itemNos.at(id), silent)) return false;
+  itemGetFlgs[id] = true;
+  return true;
+}
+
+bool PuzzleStage::Drop::on(const rt::DisplayObject& zone) const {
+  return MyFuncs::hitTestMCPoint(stage, zone, x, y);
+}
+
+bool PuzzleStage::useItem(int itemNo, int x, int y) {
+  if (hasEnded() || isEnding()) return false;
+  const Drop drop{*this, pro.getItemName(itemNo), static_cast<int>(x - position().x), y};
+  if (!takeDrop(drop)) return false;
+  itemUseFlgs[drop.item] = true;
+  return true;
+}
+
+// ---- Endings ----
+
+void PuzzleStage::toGameOver(int index, double sec) { startEnding(Ending::GameOver, index, sec); }
+
+void PuzzleStage::toClear(int index, double sec) { startEnding(Ending::Clear, index, sec); }
+
+void PuzzleStage::startEnding(Ending ending, int index, double sec) {
+  const auto& cards = ending == Ending::Clear ? endings_.clear : endings_.gameOver;
+  if (isEnding() || index < 0 || index >= std::ssize(cards)) return;
+  ending_ = ending;
+  for (const int card : cards[index]) scene.addStageCollectionNo(card);
+
+  const auto end = [this] { isToClear() ? clear() : gameover(); };
+  if (sec <= 0) {
+    end();
+  } else {
+    frameCounter._start(static_cast<int>(sec * Main::DEFALT_FPS), end);
+  }
+  if (endings_.lockScrolling) scene.lockStageMove();
+}
+
+void PuzzleStage::gameover() {
+  if (hasEnded()) return;
+  gameoverFlg = true;
+  ended.emit(StageEvent::EVENT_GAMEOVER);
+  onGameOver();
+}
+
+void PuzzleStage::clear() {
+  if (hasEnded()) return;
+  clearFlg = true;
+  ended.emit(StageEvent::EVENT_CLEAR);
+  onClear();
+}
+
+}  // namespace vorlo
