@@ -82,7 +82,9 @@ TextLayout TextLayout::of(const std::vector<TextSpan>& spans, const TextStyle& s
                           Rasteriser& rasteriser) {
   std::vector<Glyph> glyphs;
   for (const TextSpan& span : spans) {
-    for (const std::string_view character : characters(span.text)) glyphs.push_back({character, &span});
+    for (const std::string_view character : characters(span.text)) {
+      glyphs.push_back({character == "\t" ? " " : character, &span});  // fonts draw a box for a tab
+    }
   }
   const std::vector<Line> lines = breakLines(glyphs, style.wrap, rasteriser);
 
