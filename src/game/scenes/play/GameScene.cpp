@@ -4,10 +4,16 @@
 
 #include "game/Main.h"
 #include "game/extensions/UMeng.h"
-#include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
 #include "game/my_utils/MyFuncs.h"
+#include "game/popups/AnkeEndPop.h"
+#include "game/popups/AnkePop.h"
+#include "game/popups/FollowmePop.h"
+#include "game/popups/MessengerPopUps.h"
+#include "game/popups/ReviewPop.h"
+#include "game/popups/SharePop.h"
+#include "game/popups/TicketPop.h"
 #include "game/scenes/play/Action1Ctrl.h"
 #include "game/scenes/play/AdMovieFailPop.h"
 #include "game/scenes/play/AdMovieHelpPop.h"
@@ -92,8 +98,21 @@ void GameScene::addPopUps() {
   auto& videoFailed = addPopUp<AdMovieFailPop>(main, *this);
   hintPop_ = &addPopUp<HintPop>(main, *this);
   hintPop_->setNotices(videoFailed, addPopUp<AdMovieHelpPop>(main, *this));
+  addPopUp<TicketPop>(main, *this);
   collectionPop_ = &addPopUp<CollectionPop>(main, *this);
   howToPlayPop_ = &addPopUp<HowToPlayPop>(main, *this);
+  addPublisherPopUps();
+}
+
+// They lead to one another, but nothing opens the first in this edition.
+void GameScene::addPublisherPopUps() {
+  const auto opener = [this](const char* name) { return [this, name] { openPopUp(part<PopUp>(name)); }; };
+  addPopUp<AnkePop>(main, *this, opener("AnkeEndPop"), opener("ReviewPop"));
+  addPopUp<AnkeEndPop>(main, *this);
+  addPopUp<ReviewPop>(main, *this, opener("AnkeEndPop"));
+  addPopUp<SharePop>(main, *this, opener("LineAtPop"));
+  addPopUp<LineAtPop>(main, *this);
+  addPopUp<FollowmePop>(main, *this);
 }
 
 void GameScene::addStage() {

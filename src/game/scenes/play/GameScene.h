@@ -121,6 +121,7 @@ class GameScene : public PopUpScene {
  private:
   void placeAroundVisibleArea();
   void addPopUps();
+  void addPublisherPopUps();
   void addStage();
   void stepPlay();
   void onStageEnded(StageEvent event);

@@ -2,11 +2,10 @@
 
 #include "game/Main.h"
 #include "game/extensions/UMeng.h"
-#include "game/lib/BitmapDataMaster.h"
-#include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
 #include "game/my_utils/MyFuncs.h"
 #include "game/scenes/play/GameScene.h"
+#include "game/scenes/records/CollectionCard.h"
 #include "game/system/Ad.h"
 #include "game/system/AdManager.h"
 #include "game/system/StatusManager.h"
@@ -16,7 +15,6 @@ namespace vorlo {
 namespace {
 
 constexpr double COMPACT_SHIFT = 200;
-constexpr double CARD_SCALE = 0.56;
 constexpr int LOGO_MAKES_ROOM = 61;
 
 }  // namespace
@@ -83,15 +81,7 @@ bool ResultPop::showsNewCards() const {
 
 void ResultPop::showNewCards() {
   const std::vector<int>& cards = game.collectionGetNoVector();
-  const Pro& pro = *main.pro;
-  BitmapDataMaster& pictures = *main.bitmapDataMaster;
-
-  rt::Clip& holder = collection_btn.part("_in.icon_mc");
-  auto& picture =
-      holder.add<rt::Bitmap>(pictures.getDataIcon(game.stageNo, pro.getCollectionStageIndex(cards.front())));
-  picture.setScale(CARD_SCALE);
-  picture.center();
-  holder.add<rt::Bitmap>(pictures.getDataIconWaku(pro.getCollectionRare(cards.front()))).center();
+  addCardThumbnail(main, collection_btn.part("_in.icon_mc"), cards.front());
   collection_btn.textField("_in.cardNum_mc.num_text").setText(std::to_string(cards.size()));
 
   title_logo.gotoAndPlay(LOGO_MAKES_ROOM);

@@ -6,6 +6,7 @@
 #include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/StatusManager.h"
+#include "game/user_interface/SoundButton.h"
 #include "runtime/display/ClipClass.h"
 
 namespace vorlo {
@@ -26,11 +27,10 @@ void TitleHeader::_init(Main& main, TitleScene& scene) {
     scene.toDataScene();
   };
   MyClickManager& clicks = *main.myClickManager;
-  clicks.addEventListener(sound_btn, [this, &main] { _sound_btn(main); });
+  setUpSoundButton(main, part("sound_btn"));
   clicks.addEventListener(data_btn, _data_btn);
   clicks.addEventListener(data_fkds.part("ok_btn"), _data_btn);
   clicks.addEventListener(active_btn, [&scene] { scene.openDouyinActivePop(); });
-  showSoundState(main);
   _reload(main);
 }
 
@@ -42,24 +42,6 @@ void TitleHeader::_reload(Main& main) {
   data_fkds.hide();
   show_data_fkds = hasRecords && main.stm->dataSceneInitFlg() <= 0;
   if (show_data_fkds) data_fkds.gotoAndPlay(2);
-}
-
-void TitleHeader::_sound_btn(Main& main) {
-  SoundMaster& sounds = *main.soundMaster;
-  sounds.playSE(SoundMaster::SE_Click);
-  main.saveSoundNGFlg(!main.soundNGFlg);
-  if (main.soundNGFlg) {
-    sounds.volOffBGM();
-    sounds.volOffSE();
-  } else {
-    sounds.volOnBGM();
-    sounds.volOnSE();
-  }
-  showSoundState(main);
-}
-
-void TitleHeader::showSoundState(const Main& main) {
-  sound_btn.gotoAndStop(main.soundNGFlg ? "FRAME_OFF" : "FRAME_ON");
 }
 
 }  // namespace vorlo

@@ -18,10 +18,6 @@ class TitleHeader : public rt::Clip {
   void showGuide() { data_fkds.setVisible(show_data_fkds); }
 
  private:
-  void _sound_btn(Main& main);
-  void showSoundState(const Main& main);
-
-  Clip& sound_btn = part("sound_btn");
   Clip& data_btn = part("data_btn");
   Clip& data_fkds = part("data_fkds");
   Clip& active_btn = part("active_btn");
