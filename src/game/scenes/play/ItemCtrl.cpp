@@ -46,7 +46,7 @@ void ItemCtrl::play_loop() {
   const bool opening = stat == STAT_OPENING;
   if (moveCnt_ < SLIDE_FRAMES) {
     ++moveCnt_;
-    _in.moveBy(0, opening ? -MOVE_TANNI : MOVE_TANNI);
+    slideTo(_in.y() + (opening ? -MOVE_TANNI : MOVE_TANNI));
   } else {
     enter(opening ? STAT_OPENED : STAT_CLOSED);
   }
@@ -56,10 +56,16 @@ void ItemCtrl::enter(Stat next) {
   stat = next;
   moveCnt_ = 0;
   setVisible(stat != STAT_CLOSED);
-  _in.setY(stat == STAT_CLOSED || stat == STAT_OPENING ? STD_Y_CLOSED : STD_Y_OPENED);
+  slideTo(stat == STAT_CLOSED || stat == STAT_OPENING ? STD_Y_CLOSED : STD_Y_OPENED);
   if (stat == STAT_OPENED || stat == STAT_CLOSED) {
     for (rt::Bitmap* icon : icons_) icon->setVisible(stat == STAT_OPENED);
   }
+}
+
+// The tray is taller than its slide, so it fades over the lower half instead of leaving its rim in view.
+void ItemCtrl::slideTo(double y) {
+  _in.setY(y);
+  _in.setAlpha(2 * (STD_Y_CLOSED - y) / (STD_Y_CLOSED - STD_Y_OPENED));
 }
 
 bool ItemCtrl::_add(int itemNo) {

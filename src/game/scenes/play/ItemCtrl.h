@@ -44,6 +44,7 @@ class ItemCtrl : public rt::Clip, public IFCtrl {
   enum Stat { STAT_CLOSED, STAT_OPENING, STAT_OPENED, STAT_CLOSING };
 
   void enter(Stat next);
+  void slideTo(double y);
   void onSlotPressed(int slot);
   void refresh();
 
