@@ -14,6 +14,8 @@ class Main;
 /// While the application is suspended it refuses everything but `chudanBGM` and `chudanSEAll`.
 class MySoundManager {
  public:
+  using Registry = std::map<std::string, MySound, std::less<>>;
+
   explicit MySoundManager(const Main& main);
 
   /// The first registration of a name stays. Nothing is loaded until it is played.
@@ -44,6 +46,7 @@ class MySoundManager {
 
   /// Empty when there is no current music.
   const std::string& nowBGM() const { return nowBGM_; }
+  const Registry& effects() const { return effects_; }
   /// Null for a name that is not registered.
   const MySound* findBGM(std::string_view name) const;
   const MySound* findSE(std::string_view name) const;
@@ -51,8 +54,6 @@ class MySoundManager {
   rt::Signal<std::string_view> effectPlayed;
 
  private:
-  using Registry = std::map<std::string, MySound, std::less<>>;
-
   bool refuses(std::string_view logLine) const;
   MySound* currentMusic();
   MySound* effect(std::string_view name);

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "game/lib/Pro.h"
+#include "game/scenes/play/GameScene.h"
+#include "game/system/MyClickManager.h"
+#include "game/vorlostage/StageRegistry.h"
+#include "harness/GameSession.h"
+#include "playtest/Runner.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+
+namespace vorlo {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Three screens of awkward targets. The text `log` says what was touched last.
+class ObstacleCourse : public rt::Clip, public IFVorloStage {
+ public:
+  ObstacleCourse(Main& main, GameScene& scene) : main_(main), scene_(scene) {
+    box(*this, "ground", area_);
+    box(*this, "hidden", {0, 200, 50, 50}).hide();
+    box(*this, "covered", {100, 200, 50, 50});
+    logPresses(box(*this, "peeping", {100, 300, 104, 50}));
+    box(*this, "lid", {90, 190, 110, 170});
+    box(*this, "numb", {300, 200, 50, 50}).setTouchable(false);
+    logPresses(box(*this, "far", {-500, 200, 50, 50}));
+
+    auto& cupboard = addNamed<Clip>("cupboard");
+    cupboard.add<rt::Shape>(rt::Rect{400, 200, 200, 200}, 0);
+    logPresses(box(cupboard, "door", {420, 200, 180, 200}));
+    main.myClickManager->addEventListenerDown(cupboard, [this] { log_.setText(log_.text() + "+cupboard"); });
+
+    main.myClickManager->addEventListenerDown(box(*this, "well", {0, 500, 99, 99}), [this] { giveItem(); });
+    main.myClickManager->addEventListenerDown(box(*this, "fuse", {100, 500, 99, 99}), [this] { fuse_ = 3; });
+    main.myClickManager->addEventListenerDown(box(*this, "bomb", {-600, 500, 99, 99}),
+                                              [] { throw std::runtime_error("bang"); });
+    box(*this, "itemUse_floor", {0, 700, 640, 200}).hide();
+    box(*this, "itemUse_rug", {0, 690, 630, 220}).hide();
+    box(*this, "itemUse_far", {900, 700, 99, 99}).hide();
+  }
+
+  rt::Clip& clip() override { return *this; }
+  void _start() override { scene_.setItemCtrl(); }
+  void _remove() override {}
+  rt::Rect getDisplayArea() override { return area_; }
+  void play_loop() override {
+    if (--fuse_ == 0) giveItem();
+    if (fuse_ == -10) log_.setText("burnt # out");
+  }
+  bool useItem(int, int x, int y) override {
+    if (part("itemUse_rug").bounds(scene_).contains({1.0 * x, 1.0 * y})) return false;
+    scene_.addStageCollectionNo(1);
+    ended.emit(StageEvent::EVENT_CLEAR);
+    return true;
+  }
+
+ private:
+  static Clip& box(Clip& parent, const char* name, const rt::Rect& where) {
+    return parent.addNamed<rt::Shape>(name, where, 0xffffff);
+  }
+  void logPresses(Clip& target) {
+    main_.myClickManager->addEventListenerDown(target, [&] { log_.setText(target.name()); });
+  }
+  void giveItem() { scene_.registGetItem(main_.pro->getItemNo("MIZU")); }
+
+  Main& main_;
+  GameScene& scene_;
+  const rt::Rect area_{-760, -100, 2160, 1320};
+  rt::TextField& log_ = addNamed<rt::TextField>("log");
+  int fuse_ = -99;
+};
+
+class Playtest : public testing::Test {
+ protected:
+  static std::string play(const std::string& playthrough) {
+    std::ostringstream out;
+    playtest::Runner runner(out);
+    runner.play("t.play", playthrough);
+    const bool passed = runner.sumUp();
+    EXPECT_EQ(passed, out.str().ends_with(" 0 failed\n"));
+    return out.str();
+  }
+
+  const StageRegistry::Entry course_ = StageRegistry::add<ObstacleCourse>(0);
+};
+
+TEST_F(Playtest, TheFingerFindsItsWay) {
+  EXPECT_EQ(play(R"(
+    stage 0
+    tap cupboard            # beside the door, which has a handler of its own
+    expect text log "+cupboard"
+    tap peeping             # 4 px of it show
+    expect text log "peeping"
+    tap 500 300
+    expect text log "door+cupboard"
+    scroll left
+    expect screen -1
+    tap far
+    expect text log "far"
+
+    stage 0
+    repeat 2
+      tap well
+    end
+    expect item MIZU 2
+    expect sound SE_Item
+    drop MIZU itemUse_rug
+    expect item MIZU 2
+    expect not sound SE_Item
+    expect cards none
+    drop MIZU itemUse_floor # only a sliver of it is clear of the rug
+    expect item MIZU 1
+    expect clear
+    until popup ClearPop within 50
+    relaunch
+    expect cards 1
+  )"),
+            "2 passed, 0 failed\n");
+}
+
+TEST_F(Playtest, FramesUnderAnItemPopUpDoNotCountButAHoldGoesOn) {
+  EXPECT_EQ(play(R"(
+    stage 0
+    tap fuse
+    until text log "burnt # out" within 12
+    expect item MIZU
+
+    stage 0
+    hold fuse 100
+    expect not text log "burnt # out"
+    expect not visible ItemGetPop
+  )"),
+            "2 passed, 0 failed\n");
+}
+
+TEST_F(Playtest, FailsWhereAPlayerWouldAndSaysWhy) {
+  const std::pair<const char*, const char*> cases[]{
+      {"tap hidden", "expected hidden to be tappable, found it hidden"},
+      {"tap covered", "goes to stage.lid"},
+      {"tap numb", "goes to stage.ground"},
+      {"tap far", "found it off the screen"},
+      {"tap nothing.here", "found no such part"},
+      {"drop MIZU itemUse_floor", "expected MIZU in the item bar"},
+      {"tap well\ndrop ICESHOES itemUse_floor", "not held"},
+      {"tap well\ndrop MIZU itemUse_far", "off the screen"},
+      {"scroll right\nscroll right", "expected /right_btn to become tappable"},
+      {"scroll left\ntap bomb", "expected no error, found bang"},
+      {"scroll left\nmonkey 5000", "found bang"},
+      {"until clear within 5", "expected clear within 5 frames, found no ending"},
+      {"expect cards 0 1", "found cards none"},
+      {"expect not fps 24", "expected not fps 24, found fps 24"},
+      {"expect not item MIZZU", "found MIZZU"},
+      {"expect popup MenuPop", "found it closed"},
+      {"expect scene TitleScene", "found GameScene"},
+      {"expect called call_x", "found these: none"},
+      {"tpa well", "expected a command, found 'tpa'"},
+      {"wait", "found the end of the line"},
+      {"wait 3 4", "found '4'"},
+      {"wait -1", "found '-1'"},
+      {"expect text log \"open", "closing quote"},
+      {"repeat 2", "expected an 'end'"},
+      {"end", "expected a 'repeat'"},
+  };
+  for (const auto& [lines, why] : cases) {
+    const std::string playthrough = std::string("stage 0\n") + lines;
+    const std::string output = play(playthrough);
+    EXPECT_THAT(output,
+                StartsWith("t.play:" + std::to_string(std::ranges::count(playthrough, '\n') + 1) + ": "));
+    EXPECT_THAT(output, HasSubstr(why));
+    EXPECT_THAT(output, EndsWith("\n0 passed, 1 failed\n"));
+  }
+}
+
+TEST_F(Playtest, CasesStandAloneAndTheRunGoesOnAfterAFailure) {
+  EXPECT_EQ(play("wait 1\n"
+                 "stage 99\n"
+                 "device android 1080 1920\n"
+                 "repeat 2\n"
+                 "  repeat 0\n"
+                 "    stage 98\n"
+                 "  end\n"
+                 "  launch\n"
+                 "  suspend 910\n"
+                 "  expect exited\n"
+                 "end\n"),
+            "t.play:1: expected 'stage' or 'launch' first, found 'wait 1'\n"
+            "t.play:2: expected stage 99, found no such stage\n"
+            "2 passed, 2 failed\n");
+}
+
+TEST_F(Playtest, ACallThatNobodyAnswersFailsTheCaseOnEntry) {
+  struct Deaf : ObstacleCourse {
+    Deaf(Main& main, GameScene& scene) : ObstacleCourse(main, scene) { add<Clip>("VorloStage0"); }
+  };
+  const auto deaf = StageRegistry::add<Deaf>(0);
+  EXPECT_THAT(play("stage 0"), HasSubstr("nobody answers"));
+}
+
+TEST_F(Playtest, TheSameSeedGivesTheSameRun) {
+  const harness::TempFolder folder;
+  const platform::PosixFiles files(folder.path(), folder.path());
+  const auto lastPicture = [&](int seed) {
+    const std::string file = folder.path() + "/shot.png";
+    EXPECT_EQ(play("seed " + std::to_string(seed) + "\nlaunch\nmonkey 200\nshot " + file),
+              "1 passed, 0 failed\n");
+    return files.read(file).value();
+  };
+  const std::string first = lastPicture(1);
+  EXPECT_TRUE(first == lastPicture(1));
+  EXPECT_FALSE(first == lastPicture(2));
+}
+
+}  // namespace
+}  // namespace vorlo
