@@ -3,6 +3,7 @@
 #include "game/Main.h"
 #include "game/common/MyUtil.h"
 #include "game/lib/SoundMaster.h"
+#include "game/lib/VideoRewardsPlus.h"
 #include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "runtime/Runtime.h"
@@ -42,11 +43,34 @@ bool InterAdMC::getChudanFukkiOn() const { return adManager.chudanFukkiOn; }
 void InterAdMC::setSceneChangeDispCnt(int changes) { adManager.kirikaeCntMax = changes; }
 void InterAdMC::setSceneChangeDispSec(int seconds) { adManager.dispSec = seconds; }
 void InterAdMC::setHouchiDispSec(int seconds) { adManager.houchiFPSCntMax = seconds * main.fps; }
-void InterAdMC::interAdCntAdd() { ++adManager.kirikaeCntNow; }
 
 void InterAdMC::clear() {
   adManager.kirikaeCntNow = adManager.houchiFPSCntNow = 0;
   adManager.lastCMTime = MyUtil::nowSec();
+}
+
+void InterAdMC::interAdCntAdd() {
+  if (!adManager.sceneChangeOn) return;
+  ++adManager.kirikaeCntNow;
+  if (isDue() && !adManager.useInterMovieFlg) ad._reload_sec_over();
+}
+
+bool InterAdMC::isDue() const {
+  return (adManager.dispSec > 0 && MyUtil::nowSec() - adManager.lastCMTime > adManager.dispSec) ||
+         (adManager.kirikaeCntMax > 0 && adManager.kirikaeCntNow >= adManager.kirikaeCntMax);
+}
+
+bool InterAdMC::startIfDue() {
+  if (!adManager.sceneChangeOn) {
+    adManager.lastCMTime = MyUtil::nowSec();
+    return false;
+  }
+  if (!isDue()) return false;
+  if (adManager.useInterMovieFlg && main.videoRewards->playAd_Inter(lifetime(), [this](bool) { clear(); })) {
+    clear();  // now too, or a video that is cancelled would be due again at once
+    return true;
+  }
+  return _start();
 }
 
 bool InterAdMC::_start() { return appear(/*idle=*/false); }

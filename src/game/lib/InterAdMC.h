@@ -27,7 +27,10 @@ class InterAdMC : public rt::Clip {
 
   /// Starts all the counts again.
   void clear();
+  /// A scene change begins. It counts while that trigger is on.
   void interAdCntAdd();
+  /// The curtain is ready to open: shows the clip, or a video, if one is due. True when it did.
+  bool startIfDue();
 
   /// Shows it for a scene change or a resume, and says whether it did.
   bool _start();
@@ -38,6 +41,7 @@ class InterAdMC : public rt::Clip {
   bool is_ad_conmplete() const { return ad.is_conmplete(); }
 
  private:
+  bool isDue() const;
   void play_loop2();
   void watchTouches(bool on);
   bool appear(bool idle);

@@ -71,6 +71,7 @@ void MainShori::_active(int limitSec) {
   stopWatchdog();
   const bool backFromAd = std::exchange(ads.fukki_no_ad, false);
   ads.adNG->_fukki();
+  if (main_.videoRewards->videoNG) main_.videoRewards->videoNG->_fukki();
   main_.chudanFlg = false;
   main_.setFps(main_.fps);
   if (main_.osType == Main::OS_TYPE_IOS) runtime().host().device.useAmbientAudio();
@@ -112,6 +113,7 @@ void MainShori::resumeInPlace(bool backFromAd) {
   main_.soundMaster->rePlayBGM();
   main_.soundMaster->rePlaySEAll();
   main_.sceneController->_active();
+  if (std::exchange(main_.sceneController->pushCnt, 0) > 0) return;
   ads._adActiveAll();
   if (ads.interAdMC->getChudanFukkiOn() && !ads._is_disp_jishaZengamen() && !backFromAd) {
     ads.interAdMC->ad._onActive();

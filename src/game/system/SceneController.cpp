@@ -56,6 +56,7 @@ void SceneController::registScence(SceneClass sceneClass, Factory factory) {
 }
 
 void SceneController::toScene(SceneClass sceneClass) {
+  if (current_) main_.adManager->interAdMC->interAdCntAdd();
   leave(std::exchange(current_, nullptr));
   for (ScenePtr& scene : std::exchange(waiting_, {})) leave(std::move(scene));
   targetClass_ = sceneClass;
@@ -66,6 +67,7 @@ void SceneController::toScene(SceneClass sceneClass) {
 void SceneController::addScene(SceneClass sceneClass) {
   if (!started_) return;
   if (waiting_.size() == kMostWaiting) throw std::logic_error("★ERROR:addSceneは二回まで！！！");
+  main_.adManager->interAdMC->interAdCntAdd();
   waiting_.push_back(std::exchange(current_, nullptr));
   waiting_.back()->_taiki();
   targetClass_ = sceneClass;
@@ -75,6 +77,7 @@ void SceneController::addScene(SceneClass sceneClass) {
 
 void SceneController::toTaikiFukki() {
   if (!started_ || waiting_.empty()) return;
+  main_.adManager->interAdMC->interAdCntAdd();
   leave(std::exchange(current_, waiting_.back()));
   waiting_.pop_back();
   returning_ = true;
@@ -89,6 +92,15 @@ void SceneController::_chudan() {
 
 void SceneController::_active() {
   if (started_ && current_.get() == chudanScene_.get()) notify(*current_, &IFScene::_active);
+}
+
+void SceneController::push_display() {
+  if (main_.osType == Main::OS_TYPE_ANDROID || main_.so->integer("pushFlg") != 0) return;
+  push_.emplace("qf-" + main_.settings.appPrefix, "1", main_.settings.push_domain)._regist();
+  main_.so->data["pushFlg"] = 1;
+  main_.so->flush();
+  ++main_.adManager->zengamenCnt;
+  ++pushCnt;
 }
 
 void SceneController::leave(ScenePtr scene) {
@@ -121,7 +133,7 @@ void SceneController::stepChange() {
   if (!swapped_) swapScenes();
 
   const bool covered = main_.adManager->_is_disp_interAdMC() || main_.videoRewards->isVideoPlaying();
-  if (gate_.passes(main_.fps, now()) && !covered) openCurtain();
+  if (gate_.passes(main_.fps, now()) && !covered && !main_.adManager->interAdMC->startIfDue()) openCurtain();
 }
 
 void SceneController::swapScenes() {

@@ -8,6 +8,7 @@
 
 #include "game/system/FrameRateGate.h"
 #include "game/system/IFScene.h"
+#include "game/system/ZrPushIOS.h"
 
 namespace vorlo {
 
@@ -41,6 +42,11 @@ class SceneController {
   void _chudan();
   void _active();
 
+  /// Signs up for remote notifications, once an installation. Nothing asks for it in this edition.
+  void push_display();
+  /// Above 0 when the next resume is the return from the system's question about notifications.
+  int pushCnt = 0;
+
   /// A new scene is in place behind the closed curtain.
   rt::Signal<IFScene&> sceneMade;
 
@@ -73,6 +79,7 @@ class SceneController {
   std::optional<FrameRateGate::Rule> onetimeRule_;
   FrameRateGate gate_;
   rt::Subscription change_;
+  std::optional<ZrPushIOS> push_;
 };
 
 }  // namespace vorlo

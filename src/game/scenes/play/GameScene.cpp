@@ -104,7 +104,7 @@ void GameScene::addPopUps() {
   addPublisherPopUps();
 }
 
-// They lead to one another, but nothing opens the first in this edition.
+// They lead to one another; `call_popupOpened` opens the first.
 void GameScene::addPublisherPopUps() {
   const auto opener = [this](const char* name) { return [this, name] { openPopUp(part<PopUp>(name)); }; };
   addPopUp<AnkePop>(main, *this, opener("AnkeEndPop"), opener("ReviewPop"));
@@ -310,6 +310,19 @@ void GameScene::toTitleScene() {
 void GameScene::openPopUp(PopUp& popup) {
   PopUpScene::openPopUp(popup);
   if (isLastStage()) main.setFps(Main::DEFALT_FPS);
+}
+
+// After so many clears comes the questionnaire, and after more the review prompt, twice at most.
+void GameScene::call_popupOpened(PopUp& popup) {
+  if (&popup != clearPop_ || !main.adManager->sinsaCheck()) return;
+  const auto& clearsNeeded = Pro::REVIEW_YUDO_STAGE_NUM_ARRAY;
+  const int asked = main.stm->reviewYudoStat();
+  if (asked >= std::ssize(clearsNeeded) || main.stm->stageClearNum() < clearsNeeded[asked]) return;
+  if (asked == 0) {
+    openPopUp(part<PopUp>("AnkePop"));
+  } else if (main.stm->reviewDoneFlg() == 0) {
+    openPopUp(part<PopUp>("ReviewPop"));
+  }
 }
 
 void GameScene::call_popupClosed(PopUp& popup) {

@@ -46,6 +46,7 @@ class GameScene : public PopUpScene {
   void _active() override;
 
   void openPopUp(PopUp& popup) override;
+  void call_popupOpened(PopUp& popup) override;
   void call_popupClosed(PopUp& popup) override;
 
   IFVorloStage& stage() const { return *stage_; }

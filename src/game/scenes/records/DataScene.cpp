@@ -5,6 +5,8 @@
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
+#include "game/popups/MessengerPopUps.h"
+#include "game/popups/SharePop.h"
 #include "game/scenes/play/AdMovieFailPop.h"
 #include "game/scenes/play/AdMovieHelpPop.h"
 #include "game/scenes/records/CollectionCard.h"
@@ -65,6 +67,8 @@ void DataScene::addPopUps() {
   collectionHintPop = &addPopUp<CollectionHintPop>(main, *this);
   PopUp& videoHelp = addPopUp<AdMovieHelpPop>(main, *this);
   collectionHintPop->setNotices(addPopUp<AdMovieFailPop>(main, *this), videoHelp);
+  addPopUp<SharePop>(main, *this, [this] { openPopUp(*lineAtPop); });
+  lineAtPop = &addPopUp<LineAtPop>(main, *this);
 
   std::vector<int> owned;
   for (int cardNo = 0; cardNo < main.pro->COLLECTION_NUM(); ++cardNo) {

@@ -37,6 +37,7 @@ class DataScene : public PopUpScene {
   std::vector<Clip*> slots_;  ///< by card number
   CollectionPop* collectionPop = nullptr;
   CollectionHintPop* collectionHintPop = nullptr;
+  PopUp* lineAtPop = nullptr;
   rt::Subscription followBrowser_;
   std::optional<int> autoPageChangeNo;  ///< set while the book turns by itself
   int dispStartCnt = 0;

@@ -9,6 +9,8 @@
 #include "game/lib/SoundMaster.h"
 #include "game/popups/AnkeEndPop.h"
 #include "game/popups/DouyinActivePop.h"
+#include "game/popups/FollowmePop.h"
+#include "game/popups/MessengerPopUps.h"
 #include "game/scenes/title/LoopBackground.h"
 #include "game/scenes/title/ReleaseEffect.h"
 #include "game/scenes/title/SelectPanel.h"
@@ -51,7 +53,10 @@ TitleScene::TitleScene(Main& main)
   for (int i = 0; i < Pro::STAGE_RELEASE_NUM; ++i) releaseEffectVector.push_back(&add<ReleaseEffect>());
   douyinActivePop =
       &addPopUp<DouyinActivePop>(main, *this, [this](const auto& text) { openAnkeEndPop(text); });
+  addPopUp<LineAtPop>(main, *this);
+  addPopUp<LineStampPop>(main, *this);
   ankeEndPop = &addPopUp<AnkeEndPop>(main, *this);
+  followMePop = &addPopUp<FollowmePop>(main, *this);
 
   main.setFps(Main::DEFALT_FPS);
   initTamsel();
@@ -174,6 +179,17 @@ void TitleScene::turnPage(Pager::Muki muki) {
 void TitleScene::_reload() {
   main.adManager->initDouyinActiveBtnShowFromOnLineParam();
   for (SelectPanel* panel : panelArr) panel->_reload();
+  showFollowUs();
+}
+
+// Once, to a player who has answered the questionnaire and does not follow us yet.
+void TitleScene::showFollowUs() {
+  if (rt::Record("tamsel_anke").integer("anke").value_or(0) < 1) return;
+  rt::Record shown("tamsel_show_follow");
+  if (shown.has("showfollow") || rt::Record("tamsel_follow").has("follow")) return;
+  openPopUp(*followMePop);
+  shown.set("showfollow", 1);
+  shown.flush();
 }
 
 int TitleScene::getPanelIndex(int displayNo) const {

@@ -53,6 +53,7 @@ class TitleScene : public PopUpScene {
   void stepSelect();
   void turnPage(Pager::Muki muki);
   void _reload();
+  void showFollowUs();
   void toGameStage(int displayNo);
   SelectPanel& currentPanel() const { return *panelArr[pager_.pageIndex()]; }
   /// -1 when no page holds that stage.
@@ -69,6 +70,7 @@ class TitleScene : public PopUpScene {
   std::vector<ReleaseEffect*> releaseEffectVector;
   DouyinActivePop* douyinActivePop = nullptr;
   AnkeEndPop* ankeEndPop = nullptr;
+  PopUp* followMePop = nullptr;
 
   Mode mode = MODE_TITLE;
   SelectStat selectStat = SELECT_STAT_DISP_INIT;
