@@ -1,0 +1,242 @@
+#include <cmath>
+
+#include "runtime/Studio.h"
+#include "runtime/assets/Audit.h"
+
+namespace rt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Timeline = Studio;
+
+/// Answers `call back` with whatever the test wants.
+struct Owner : Clip {
+  explicit Owner(std::string_view name) : Clip(name) {
+    answer("back", [this] {
+      calls.push_back(field);
+      if (onCall) onCall();
+    });
+  }
+
+  std::string field = "ready";
+  std::vector<std::string> calls;
+  std::function<void()> onCall;
+};
+
+TEST_F(Timeline, PlaysHiddenOrNotWrapsAndRunsNoCueTwiceAtRest) {
+  Clip& clip = show(R"(
+main:
+  cues: {1: sound single}
+  parts: [{name: loop, hidden: true, frames: 3, cues: {1: sound one, 3: sound three}, parts: []}])");
+  EXPECT_THAT(sounds(), ElementsAre("one", "single"));
+  run(3);
+  EXPECT_THAT(sounds(), ElementsAre("three", "one"));
+  clip.part("loop").stop();
+  run(5);
+  EXPECT_THAT(sounds(), IsEmpty());
+}
+
+TEST_F(Timeline, AJumpRunsOnlyItsTargetsCuesAndTheirStopOrJumpWins) {
+  Clip& clip = show(R"(
+main:
+  frames: 9
+  labels: {LOOP: 6}
+  cues: {1: stop, 2: sound two, 4: [sound four, stop], 5: [sound five, stop 5], 8: play LOOP, 9: sound last})");
+  clip.gotoAndPlay(4);
+  clip.gotoAndPlay(4);
+  EXPECT_THAT(sounds(), ElementsAre("four", "four"));
+  EXPECT_FALSE(clip.isPlaying());
+
+  clip.gotoAndStop(5);
+  EXPECT_THAT(sounds(), ElementsAre("five")) << "a cue that jumps to its own frame must not run again";
+
+  clip.gotoAndStop(8);
+  EXPECT_TRUE(clip.isPlaying());
+  EXPECT_EQ(clip.currentFrame(), 6);
+  run();
+  EXPECT_EQ(clip.currentLabel(), "LOOP");
+
+  clip.gotoAndStop(99);
+  EXPECT_THAT(sounds(), ElementsAre("last"));
+  EXPECT_THROW(clip.gotoAndPlay("LOPO"), AssetError);
+}
+
+TEST_F(Timeline, EachStateHasItsOwnChildWhichStartsAtOnceAndAfresh) {
+  Clip& clip = show(R"(
+inner: {frames: 9, cues: {1: sound born}}
+main:
+  states: {A: [{clip: inner, name: _in}], B: [{clip: inner, name: _in}]})");
+  run(3);
+  const Handle<Clip> first = &clip.part("_in");
+  clip.gotoAndStop("A");
+  EXPECT_EQ(clip.part("_in").currentFrame(), 4);
+  sounds();
+
+  clip.gotoAndStop("B");
+  EXPECT_THAT(sounds(), ElementsAre("born"));
+  EXPECT_EQ(clip.part("_in").currentFrame(), 1);
+  EXPECT_TRUE(first) << "objects die after the frame";
+  run();
+  EXPECT_FALSE(first);
+}
+
+TEST_F(Timeline, AChildThatSpansFramesKeepsWhatCodeGaveIt) {
+  Clip& clip = show(R"(
+main:
+  frames: 5
+  parts:
+    - {name: a, area: [0, 0, 9, 9], keys: {5: {at: [40, 80]}}}
+    - {name: b, area: [0, 0, 9, 9]}
+    - {name: gone, area: [0, 0, 9, 9]})");
+  Clip& a = clip.part("a");
+  a.setX(7);
+  a.hide();
+  a.bringToFront();
+  clip.part("gone").removeFromParent();
+  run(7);
+  EXPECT_EQ(clip.find("a"), &a);
+  EXPECT_EQ(a.position(), (Point{7, 40}));
+  EXPECT_FALSE(a.visible());
+  EXPECT_EQ(clip.childIndex(a), 1);
+  EXPECT_EQ(clip.find("gone"), nullptr);
+}
+
+TEST_F(Timeline, FirstFramesCallTheirOwnerOnceItsFieldsExist) {
+  auto& owner = show<Owner>("main: {parts: [{parts: [{parts: [], cues: {1: call back}}]}]}");
+  EXPECT_THAT(owner.calls, ElementsAre("ready"));
+}
+
+TEST_F(Timeline, ACallbackMayRemoveItsCallerOrStartAnotherWithoutAFrameSkipped) {
+  auto& owner = show<Owner>(R"(
+main:
+  parts:
+    - {name: caller, frames: 3, cues: {2: [call back, sound after]}, parts: [{frames: 3, cues: {2: sound child}, parts: []}]}
+    - {name: next, frames: 9, parts: []})");
+  owner.onCall = [&] {
+    owner.part("caller").removeFromParent();
+    owner.part("next").gotoAndPlay(5);
+  };
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("after"));
+  EXPECT_EQ(owner.part("next").currentFrame(), 5);
+}
+
+TEST_F(Timeline, KeysTweenEachPropertyOnItsOwn) {
+  Clip& clip = show(R"(
+main:
+  frames: 21
+  parts:
+    - group:
+        - name: ball
+          area: [0, 0, 9, 9]
+          keys: {5: {flip: true}, 11-16: {x: 100, arc: 40}, 21: {x: 0, alpha: 0, ease: in}})");
+  const struct {
+    int frame;
+    double x, y, scaleX, alpha;
+  } cases[] = {{4, 30, -33.6, 1, 0.9775}, {6, 50, -40, -1, 0.9375}, {16, 100, 0, -1, 0.4375}, {21, 0, 0, -1, 0}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.frame);
+    clip.gotoAndStop(expected.frame);
+    const Clip& ball = clip.part("ball");
+    EXPECT_NEAR(ball.x(), expected.x, 1e-9);
+    EXPECT_NEAR(ball.y(), expected.y, 1e-9);
+    EXPECT_EQ(ball.scaleX(), expected.scaleX);
+    EXPECT_NEAR(ball.alpha(), expected.alpha, 1e-9);
+  }
+}
+
+TEST_F(Timeline, AStillIsSilentPassesItsStopsAndStays) {
+  Clip& clip = show(R"(
+act: {frames: 9, cues: {1: [stop, hide], 2: [show, sound bang, call nobody]}, parts: [{name: late, during: 3-, frames: 9, parts: []}]}
+main: {parts: [{name: card, clip: act, still: 6}]})");
+  run(3);
+  EXPECT_THAT(sounds(), IsEmpty());
+  EXPECT_TRUE(clip.part("card").visible());
+  EXPECT_EQ(clip.part("card.late").currentFrame(), 4);
+}
+
+TEST_F(Timeline, TheAuditFindsBadCuesOnFramesNotYetShown) {
+  auto& owner = show<Owner>(R"(main:
+  frames: 2
+  parts:
+    - {during: 2, parts: [], cues: {1: [call back, call bakc, sound known, sound unknown]}})");
+  EXPECT_THAT(auditCues(owner, [](std::string_view name) { return name == "known"; }),
+              ElementsAre("assets/test/clips.yaml:4: nobody answers 'bakc'", "assets/test/clips.yaml:4: there is no sound 'unknown'"));
+  EXPECT_THROW(run(), AssetError);
+}
+
+const std::map<std::string, std::string> kStickFigure = {
+    {"test/pieces.svg", svg(R"(<g id="stick"><rect x="-1" width="2" height="20"/></g>)")},
+    {"test/stick.rig.yaml", R"(
+figure:
+  bones: {arm: {at: [10, 0]}, forearm: {on: arm, at: [0, 20]}, hand: {on: forearm, at: [0, 20]}, palm: {on: hand, upright: true}}
+  views: {front: {layers: [arm: stick, forearm: stick, hand: "{hold}"]}}
+  wear: {hold: none}
+  poses: {down: {}, out: {arm: [-90, 0]}}
+  cycles: {swing: {frames: 4, keys: {1: down, 3: out}}})"}};
+
+testing::AssertionResult near(Point found, Point expected) {
+  if (std::hypot(found.x - expected.x, found.y - expected.y) < 1e-6) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "at " << found.x << ", " << found.y;
+}
+
+TEST_F(Timeline, APuppetTweensReachesAndKeepsCyclingWhileItsClipRests) {
+  Clip& clip = show(R"(
+main:
+  frames: 6
+  parts:
+    - puppet: figure
+      name: body
+      x: 100
+      keys: {3: {pose: out}, 4: {pose: {arm: {reach: [30, 15]}}}, 5: {pose: {arm: {reach: [10, -90]}}}, 6: {pose: swing}}
+    - {name: held, area: [0, 0, 1, 1], on: body.palm})", kStickFigure);
+  const auto hand = [&] { return clip.part("held").localToGlobal({}); };
+  const Point expected[] = {{110, 40}, {110 + 20 * std::sqrt(2), 20 * std::sqrt(2)}, {150, 0}, {130, 15}, {110, -90}, {110, 40}};
+  for (int frame = 1; frame <= 6; ++frame) {
+    clip.gotoAndStop(frame);
+    EXPECT_TRUE(near(hand(), expected[frame - 1])) << "frame " << frame;
+  }
+  run(2);
+  EXPECT_TRUE(near(hand(), {150, 0}));
+  EXPECT_TRUE(near(clip.part("held").localToGlobal({0, 5}), {150, 5})) << "the palm stays upright";
+  clip.part("body").stop();
+  run(2);
+  EXPECT_TRUE(near(hand(), {150, 0}));
+}
+
+TEST_F(Timeline, EveryMistakeIsReportedWithItsFileAndLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"parts: [{draw: stick, rotat: 3}]", "unknown key 'rotat'"},
+      {"parts: [{draw: stcik}]", "no drawing 'stcik'"},
+      {"parts: [{draw: secret}]", "no drawing 'secret'"},
+      {"parts: [{clip: main}]", "contains itself"},
+      {"parts: [{puppet: figure, pose: up}]", "no pose 'up'"},
+      {"parts: [{puppet: figure, face: sad}]", "no face 'sad'"},
+      {"parts: [{puppet: figure, wear: {hold: cake}}]", "needs a drawing 'cake'"},
+      {"parts: [{draw: stick, keys: {4: {x: 1}}}]", "outside frames 1-3"},
+      {"parts: [{draw: stick, on: figure.hand}]", "no sibling 'figure'"},
+      {"parts: [{box: [1, 1], color: rde}]", "neither in the palette"},
+      {"parts: [{text: $label}], params: {lable: a}", "not among the clip's params"},
+      {"cues: {4: stop}", "frame 4 lies outside"},
+      {"cues: {1: play LOOP}", "no label 'LOOP'"},
+      {"cues: {1: door.hide}", "no part 'door'"},
+      {"cues: {1: stop, 1: hide}", "given twice"},
+      {"cues: [}", ""},
+  };
+  for (const auto& [keys, message] : cases) {
+    auto files = kStickFigure;
+    files["stages/other/own.svg"] = svg(R"(<g id="secret"><rect width="2" height="2"/></g>)");
+    files["test/clips.yaml"] = "# A comment.\nmain: {frames: 3, " + keys + "}";
+    open(files);
+    EXPECT_THAT(auditLibrary(*library), ElementsAre(testing::AllOf(testing::StartsWith("assets/test/clips.yaml:2: "), testing::HasSubstr(message))));
+  }
+
+  open({{"test/bad.svg", svg("\n<g id=\"a\"><use href=\"#missing\"/></g>")}});
+  EXPECT_THAT(auditLibrary(*library), ElementsAre(testing::StartsWith("assets/test/bad.svg:3: ")));
+  EXPECT_THAT([&] { open({{"test/bad.svg", svg("<g id=\"a\">\n<path></g>")}}); },
+              testing::ThrowsMessage<AssetError>(testing::StartsWith("assets/test/bad.svg:3: ")));
+}
+
+}  // namespace
+}  // namespace rt
