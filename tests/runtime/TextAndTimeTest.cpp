@@ -86,7 +86,8 @@ TEST(Mixer, SumsAmplifiesAndJoinsPassesAtTheirOffset) {
   Mixer mixer;
   mixer.setDeviceDriven(true);
   int passes = 0;
-  const auto loop = mixer.play(mono({10, 20, 30, 40}), {2 * kOneSample, 2.5, 1, kOneSample, [&] { ++passes; }});
+  const auto loop =
+      mixer.play(mono({10, 20, 30, 40}), {2 * kOneSample, 2.5, 1, kOneSample, [&] { ++passes; }});
   auto other = mixer.play(mono({1, 1, 1, 1}));
   EXPECT_THAT(leftSamples(mixer, 2), ElementsAre(76, 101));
   other.stop();

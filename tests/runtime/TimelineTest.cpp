@@ -134,7 +134,8 @@ main:
   const struct {
     int frame;
     double x, y, scaleX, alpha;
-  } cases[] = {{4, 30, -33.6, 1, 0.9775}, {6, 50, -40, -1, 0.9375}, {16, 100, 0, -1, 0.4375}, {21, 0, 0, -1, 0}};
+  } cases[] = {
+      {4, 30, -33.6, 1, 0.9775}, {6, 50, -40, -1, 0.9375}, {16, 100, 0, -1, 0.4375}, {21, 0, 0, -1, 0}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.frame);
     clip.gotoAndStop(expected.frame);
@@ -162,7 +163,8 @@ TEST_F(Timeline, TheAuditFindsBadCuesOnFramesNotYetShown) {
   parts:
     - {during: 2, parts: [], cues: {1: [call back, call bakc, sound known, sound unknown]}})");
   EXPECT_THAT(auditCues(owner, [](std::string_view name) { return name == "known"; }),
-              ElementsAre("assets/test/clips.yaml:4: nobody answers 'bakc'", "assets/test/clips.yaml:4: there is no sound 'unknown'"));
+              ElementsAre("assets/test/clips.yaml:4: nobody answers 'bakc'",
+                          "assets/test/clips.yaml:4: there is no sound 'unknown'"));
   EXPECT_THROW(run(), AssetError);
 }
 
@@ -190,9 +192,11 @@ main:
       name: body
       x: 100
       keys: {3: {pose: out}, 4: {pose: {arm: {reach: [30, 15]}}}, 5: {pose: {arm: {reach: [10, -90]}}}, 6: {pose: swing}}
-    - {name: held, area: [0, 0, 1, 1], on: body.palm})", kStickFigure);
+    - {name: held, area: [0, 0, 1, 1], on: body.palm})",
+                    kStickFigure);
   const auto hand = [&] { return clip.part("held").localToGlobal({}); };
-  const Point expected[] = {{110, 40}, {110 + 20 * std::sqrt(2), 20 * std::sqrt(2)}, {150, 0}, {130, 15}, {110, -90}, {110, 40}};
+  const Point expected[] = {
+      {110, 40}, {110 + 20 * std::sqrt(2), 20 * std::sqrt(2)}, {150, 0}, {130, 15}, {110, -90}, {110, 40}};
   for (int frame = 1; frame <= 6; ++frame) {
     clip.gotoAndStop(frame);
     EXPECT_TRUE(near(hand(), expected[frame - 1])) << "frame " << frame;
@@ -229,13 +233,18 @@ TEST_F(Timeline, EveryMistakeIsReportedWithItsFileAndLine) {
     files["stages/other/own.svg"] = svg(R"(<g id="secret"><rect width="2" height="2"/></g>)");
     files["test/clips.yaml"] = "# A comment.\nmain: {frames: 3, " + keys + "}";
     open(files);
-    EXPECT_THAT(auditLibrary(*library), ElementsAre(testing::AllOf(testing::StartsWith("assets/test/clips.yaml:2: "), testing::HasSubstr(message))));
+    EXPECT_THAT(auditLibrary(*library),
+                ElementsAre(testing::AllOf(testing::StartsWith("assets/test/clips.yaml:2: "),
+                                           testing::HasSubstr(message))));
   }
 
   open({{"test/bad.svg", svg("\n<g id=\"a\"><use href=\"#missing\"/></g>")}});
   EXPECT_THAT(auditLibrary(*library), ElementsAre(testing::StartsWith("assets/test/bad.svg:3: ")));
-  EXPECT_THAT([&] { open({{"test/bad.svg", svg("<g id=\"a\">\n<path></g>")}}); },
-              testing::ThrowsMessage<AssetError>(testing::StartsWith("assets/test/bad.svg:3: ")));
+  EXPECT_THAT(
+      [&] {
+        open({{"test/bad.svg", svg("<g id=\"a\">\n<path></g>")}});
+      },
+      testing::ThrowsMessage<AssetError>(testing::StartsWith("assets/test/bad.svg:3: ")));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ class Touch : public Studio {
 
   /// Notes the events of that part as "part:event:target".
   void watch(DisplayObject& part) {
-    for (const auto& [signal, event] : {std::pair{&part.pressed, "press"}, {&part.released, "release"}, {&part.rolledOut, "out"}}) {
+    for (const auto& [signal, event] :
+         {std::pair{&part.pressed, "press"}, {&part.released, "release"}, {&part.rolledOut, "out"}}) {
       watches.push_back(signal->listen([this, &part, event = event](const PointerEvent& pointer) {
         events.push_back(part.name() + ":" + event + ":" + pointer.target->name());
       }));
@@ -26,7 +27,8 @@ class Touch : public Studio {
 };
 
 TEST_F(Touch, APressGoesToTheFrontmostPartThatTakesIt) {
-  Clip& stage = show(R"(
+  Clip& stage = show(
+      R"(
 main:
   parts:
     - {name: back, area: [0, 0, 900, 100]}
@@ -39,18 +41,22 @@ main:
     - {box: [600, 0, 100, 100], color: red}
     - {name: fridge, cues: {1: area handle}, parts: [{box: [700, 0, 100, 100], color: red}, {name: handle, area: [700, 0, 40, 100], hidden: true}]}
     - {name: masked, area: [800, 0, 100, 100], mask: [800, 0, 40, 100]})",
-                     {{"test/door.svg", svg(R"(<g id="frame" transform="translate(77 77)"><path d="M0 0h100v100H80V20H20V100H0z"/></g>)")}});
+      {{"test/door.svg",
+        svg(R"svg(<g id="frame" transform="translate(77 77)"><path d="M0 0h100v100H80V20H20V100H0z"/></g>)svg")}});
   stage.setName("stage");
   const std::pair<double, std::string> cases[] = {
-      {50, "back"},  {150, "clear"}, {210, "door"}, {250, "back"},   {350, "back"}, {450, "button"}, {520, "bean"},
-      {570, "back"}, {650, "back"},  {720, "fridge"}, {770, "back"}, {820, "masked"}, {870, "back"}, {950, "nothing"}};
+      {50, "back"},    {150, "clear"},  {210, "door"}, {250, "back"},   {350, "back"},
+      {450, "button"}, {520, "bean"},   {570, "back"}, {650, "back"},   {720, "fridge"},
+      {770, "back"},   {820, "masked"}, {870, "back"}, {950, "nothing"}};
   for (const auto& [x, target] : cases) EXPECT_EQ(targetAt(x, 50), target) << "at " << x;
   EXPECT_EQ(targetAt(350, 150), "stage") << "no sibling takes it, so the parent does";
   EXPECT_EQ(stage.part("hidden").bounds(stage), (Rect{0, 0, 100, 100}));
 }
 
 TEST_F(Touch, EventsBubbleWithTheirTargetAndRollOutConcernsTheWhole) {
-  Clip& stage = show("main: {parts: [{name: pad, parts: [{name: a, area: [0, 0, 10, 10]}, {name: b, area: [10, 0, 10, 10]}]}]}");
+  Clip& stage = show(
+      "main: {parts: [{name: pad, parts: [{name: a, area: [0, 0, 10, 10]}, {name: b, area: [10, 0, 10, "
+      "10]}]}]}");
   watch(stage.part("pad"));
   watch(stage.part("pad.a"));
   runtime->pointerPressed({5, 5});
@@ -62,7 +68,8 @@ TEST_F(Touch, EventsBubbleWithTheirTargetAndRollOutConcernsTheWhole) {
 TEST_F(Touch, WhatAPressSetsOffHappensBeforeAReleaseThatArrivesWithIt) {
   Clip& stage = show("main: {parts: [{name: slot, area: [0, 0, 10, 10]}]}");
   watch(stage.part("slot"));
-  const auto delayed = stage.pressed.listen([&](auto&) { runtime->timers().post(1, [&] { events.emplace_back("timer"); }); });
+  const auto delayed =
+      stage.pressed.listen([&](auto&) { runtime->timers().post(1, [&] { events.emplace_back("timer"); }); });
   runtime->setFrameRate(0);
   runtime->pointerPressed({5, 5});
   runtime->pointerReleased({5, 5});

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/Main.h"
+#include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/my_utils/MyFuncs.h"
 
@@ -48,7 +49,9 @@ void PuzzleStage::onTap(rt::DisplayObject& part, TouchHandler handler) {
 
 void PuzzleStage::initItem(const std::string& id) {
   itemNos[id] = pro.getItemNo(id);
-  if (itemNos[id] < 0) throw std::logic_error("the item table has no '" + id + "'");
+  if (itemNos[id] < 0 || !main.bitmapDataMaster->getItemIcon(itemNos[id])) {
+    throw std::logic_error("the item '" + id + "' lacks its table row or its icon");
+  }
   itemUseFlgs[id] = itemGetFlgs[id] = false;
 }
 

@@ -72,7 +72,7 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
 
   /// Calls the handler on a press, without darkening the part.
   void onTap(rt::DisplayObject& part, TouchHandler handler);
-  /// Throws when the item table has no such id.
+  /// Throws when the id has no table row or no icon.
   void initItem(const std::string& id);
   /// Puts the item in the bar and marks it in `itemGetFlgs`. When the bar is full, changes nothing and
   /// answers false.
