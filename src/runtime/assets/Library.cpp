@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "runtime/assets/ClipReader.h"
 #include "runtime/assets/DrawingSheet.h"
@@ -20,11 +19,12 @@ namespace fs = std::filesystem;
 const std::string kPalette = "assets/palette.yaml";
 
 std::string readFile(const std::string& path) {
-  const std::ifstream file(path, std::ios::binary);
-  if (!file) throw AssetError("cannot read " + path);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return std::move(content).str();
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  std::string content(error ? 0 : size, '\0');
+  std::ifstream file(path, std::ios::binary);
+  if (error || !file.read(content.data(), std::ssize(content))) throw AssetError("cannot read " + path);
+  return content;
 }
 
 std::string kindName(AssetKind kind) {
