@@ -79,6 +79,8 @@ Main::Main(Settings chosen)
 
   noteInstallation();
   listenToRuntime();
+  // What the first curtain closes over once the splash has gone.
+  blankPaper_ = &add<Clip>("blank_paper");
   addNamed<qf_splash>("qf_splash", *this)._start();
   StoragePanel::raise(*this);
 }
@@ -86,6 +88,7 @@ Main::Main(Settings chosen)
 Main::~Main() = default;
 
 void Main::_start() {
+  if (blankPaper_) blankPaper_->removeFromParent();
   pro->_init();
   bitmapDataMaster->_init();
   stm->_init();

@@ -108,6 +108,7 @@ class Main : public rt::Clip {
   void setUpScenes();
   void noteInstallation();
 
+  rt::Handle<Clip> blankPaper_;
   std::vector<rt::Subscription> subscriptions_;
 };
 
