@@ -1,5 +1,7 @@
 #include "bench/RealTime.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -47,7 +49,8 @@ void runInRealTime(Targets& targets) {
     if (frame != kFramesTimed) return;
     const double rate = kFramesTimed * 1000 / watch.ms();
     targets.report("off 24 frames a second", 100 * std::abs(rate / vorlo::Main::DEFALT_FPS - 1), 1, "%");
-    runtime.timers().post(1, [&] { runtime.deactivated.emit(); });
+    SDL_Event focusLost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+    SDL_PushEvent(&focusLost);
     runtime.timers().post(200, timeSuspension);
   });
   loop.run();

@@ -43,9 +43,12 @@ class Tour {
     game_.launch();
     prepareBehindTheCurtain();
     Figures splash;
-    step(splash);
+    const Stopwatch firstFrame;
+    game_.runtime().record(list_);
+    draw();
+    splash.ready = firstFrame.ms();
     const double launch = msSinceLaunch();
-    while (game_.isSceneStarted("SplashScene")) step(splash);
+    while (game_.find("Main.qf_splash")) step(splash, true);
     game_.awaitScene("TitleScene");
 
     std::printf("Milliseconds a frame at 640 x 1120. The floor is one full-screen texture.\n\n");
@@ -82,8 +85,7 @@ class Tour {
     return drawn;
   }
 
-  void step(Figures& figures, std::optional<rt::Point> tap = {}) {
-    const bool curtainOpen = scenes().is_start();
+  void step(Figures& figures, bool curtainOpen, std::optional<rt::Point> tap = {}) {
     swapped_ = false;
     const Stopwatch watch;
     tap ? game_.finger.tap(*tap) : game_.run();
@@ -103,11 +105,11 @@ class Tour {
     rt::Random random(1);
     while (std::ssize(figures.whole) < frames) {
       place.request();
-      while (!scenes().is_start()) step(figures);
+      while (!scenes().is_start()) step(figures, false);
       for (int frame = 1; scenes().is_start() && std::ssize(figures.whole) < frames; ++frame) {
         const rt::Point at{random.next() * kStage.width, random.next() * kStage.height};
         const bool tapping = frame % kFramesBetweenTaps == 0;
-        step(figures, tapping ? std::optional(at) : std::nullopt);
+        step(figures, true, tapping ? std::optional(at) : std::nullopt);
       }
     }
     return figures;

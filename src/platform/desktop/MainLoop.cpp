@@ -15,7 +15,7 @@ namespace platform {
 namespace {
 
 // Answers from the network and the ends of sounds wake nobody, so they are looked for this often.
-constexpr rt::Millis kLongestSleep = 100;
+constexpr rt::Millis kLongestSleep = 80;
 constexpr rt::Millis kSleepWhileFetching = 10;
 
 }  // namespace
@@ -30,9 +30,8 @@ int MainLoop::run() {
   while (!runtime_.exitCode()) {
     advance();
     followKeyboardFocus();
-    SDL_Event event;
-    bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(timeToSleep()));
-    for (; pending && !runtime_.exitCode(); pending = SDL_PollEvent(&event)) handle(event);
+    sleep();
+    for (SDL_Event event; !runtime_.exitCode() && SDL_PollEvent(&event);) handle(event);
   }
   return *runtime_.exitCode();
 }
@@ -47,6 +46,16 @@ void MainLoop::advance() {
   }
   runtime_.record(list_);
   window_.show(list_);
+}
+
+void MainLoop::sleep() const {
+  const auto time = static_cast<int>(timeToSleep());
+  // With some drivers SDL waits by looking every millisecond, which is too dear for a game in the background.
+  if (active_) {
+    SDL_WaitEventTimeout(nullptr, time);
+  } else {
+    SDL_Delay(time);
+  }
 }
 
 rt::Millis MainLoop::timeToSleep() const {

@@ -27,6 +27,7 @@ class MainLoop {
 
  private:
   void advance();
+  void sleep() const;
   rt::Millis timeToSleep() const;
   void handle(const SDL_Event& event);
   void handle(const SDL_WindowEvent& event);

@@ -1,8 +1,6 @@
 #include "platform/desktop/Speaker.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <iostream>
 #include <stdexcept>
@@ -14,23 +12,6 @@ namespace platform {
 namespace {
 
 constexpr char kNoDevice[] = "no audio device; playing without sound";
-
-// ALSA prints a page of complaints while it looks for a card that is not there.
-class MutedStderr {
- public:
-  MutedStderr() {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  ~MutedStderr() {
-    dup2(real_, STDERR_FILENO);
-    close(real_);
-  }
-
- private:
-  int real_ = dup(STDERR_FILENO);
-};
 
 void pull(void* mixer, Uint8* bytes, int size) {
   static_cast<rt::Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});

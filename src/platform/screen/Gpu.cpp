@@ -124,6 +124,18 @@ rt::Image Gpu::read(const rt::Rect& area) {
   return image;
 }
 
+void Gpu::warmUp() {
+  if (software_) return;
+  const rt::Rect corner{0, 0, 3, 3};
+  const Texture texture = upload(blankImage(corner));
+  aim({}, output());
+  for (const Blend blend : {Blend::Replace, Blend::Over, Blend::Add}) {
+    draw({.box = corner, .blend = blend});
+    for (const bool smooth : {false, true}) draw({.box = corner, .texture = texture, .blend = blend, .smooth = smooth});
+  }
+  SDL_RenderFlush(renderer_.get());
+}
+
 void Gpu::present() { SDL_RenderPresent(renderer_.get()); }
 
 }  // namespace platform

@@ -53,6 +53,8 @@ class Gpu {
   /// Waits for all that was drawn.
   rt::Image read(const rt::Rect& area);
   void present();
+  /// Draws once in every way, spoiling a corner of the window: the first of each compiles a shader.
+  void warmUp();
 
  private:
   Texture makeTexture(int access, int width, int height);

@@ -22,6 +22,11 @@ bool Screen::show(const rt::DrawList& list) {
   return true;
 }
 
+void Screen::prepare(const std::vector<rt::PictureUse>& uses) {
+  renderer_->textures().prepare(uses);
+  gpu_.warmUp();
+}
+
 void Screen::restart() {
   renderer_.emplace(gpu_, rasteriser_, visible_);
   invalidate();

@@ -14,7 +14,7 @@ class Screen {
   /// Draws the list unless the window shows it already, and says whether it did.
   bool show(const rt::DrawList& list);
   /// For `Runtime::picturesWanted`.
-  void prepare(const std::vector<rt::PictureUse>& uses) { renderer_->textures().prepare(uses); }
+  void prepare(const std::vector<rt::PictureUse>& uses);
   std::size_t textureBytes() { return renderer_->textures().bytes(); }
 
  protected:

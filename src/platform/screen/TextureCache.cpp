@@ -1,9 +1,12 @@
 #include "platform/screen/TextureCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -26,18 +29,36 @@ constexpr unsigned kMostThreads = 4;
 
 double areaOf(const rt::Picture& picture) { return picture.bounds().width * picture.bounds().height; }
 
-// Calls `work` for every index below `count`, on a few cores. What it throws comes out here.
-void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+using Task = std::function<void(std::size_t)>;
+
+// For every index below `count`, runs `work` on one of a few cores and then, soon after, `collect` on this
+// thread. What they throw comes out here.
+void inParallel(std::size_t count, const Task& work, const Task& collect) {
   std::atomic<std::size_t> next = 0;
-  const auto drain = [&] {
-    for (std::size_t index = next++; index < count; index = next++) work(index);
+  std::mutex mutex;
+  std::vector<std::size_t> done;
+  const auto workOnNext = [&] {
+    const std::size_t index = next++;
+    if (index >= count) return false;
+    work(index);
+    const std::scoped_lock lock(mutex);
+    done.push_back(index);
+    return true;
   };
+  const auto takeDone = [&] {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(done, {});
+  };
+
   std::vector<std::future<void>> others;
   for (unsigned i = 1; i < std::min(kMostThreads, std::thread::hardware_concurrency()); ++i) {
-    others.push_back(std::async(std::launch::async, drain));
+    others.push_back(std::async(std::launch::async, [&] {
+      while (workOnNext()) continue;
+    }));
   }
-  drain();
+  while (workOnNext()) std::ranges::for_each(takeDone(), collect);
   for (std::future<void>& other : others) other.get();
+  std::ranges::for_each(takeDone(), collect);
 }
 
 }  // namespace
@@ -73,10 +94,12 @@ void TextureCache::prepare(const std::vector<rt::PictureUse>& uses) {
       }
     }
   };
-  inParallel(jobs.size(), rasterise);
-  for (auto& [entry, most, painted] : jobs) {
+  const auto upload = [&](std::size_t index) {
+    auto& [entry, most, painted] = jobs[index];
     for (const auto& [scale, image] : std::exchange(painted, {})) add(entry, image, scale).kept = true;
-  }
+  };
+  inParallel(jobs.size(), rasterise, upload);
+  malloc_trim(0);  // or each of those threads keeps the most that it ever held
 }
 
 std::vector<double> TextureCache::scalesToPrepare(const rt::Picture& picture, double most) const {
@@ -177,7 +200,7 @@ TextureCache::Entry& TextureCache::entryOf(const rt::PicturePtr& picture) {
 double TextureCache::capped(const rt::Picture& picture, double scale) const {
   const rt::Rect& bounds = picture.bounds();
   if (bounds.empty()) return scale;
-  constexpr int kMarginAndRounding = 4;
+  constexpr int kMarginAndRounding = 6;
   const double bySide =
       (gpu_.largestTextureSide() - kMarginAndRounding) / std::max(bounds.width, bounds.height);
   const double byArea = pixelScale_ * std::max(1.0, std::sqrt(kMostMagnifiedArea / areaOf(picture)));
