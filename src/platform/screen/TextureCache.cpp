@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 // Areas are in stage units, so that every window makes the same choices.
 constexpr double kLargeArea = 400 * 400;
-constexpr double kMostMagnifiedArea = 1600 * 1600;
+constexpr double kMostMagnifiedArea = 1300 * 1300;
 // How far a sprite may be stretched or shrunk before it shows.
 constexpr double kMostStretch = 1.15;
 constexpr double kMostShrink = 1.6;
@@ -64,29 +64,33 @@ void inParallel(std::size_t count, const Task& work, const Task& collect) {
 }  // namespace
 
 TextureCache::TextureCache(Gpu& gpu, rt::Rasteriser& rasteriser, double pixelScale)
-    : gpu_(gpu), rasteriser_(rasteriser), pixelScale_(pixelScale) {}
+    : gpu_(gpu), rasteriser_(rasteriser), pixelScale_(pixelScale) {
+  // Left to adapt, the allocator lets every painting thread keep the most pixels that it ever held.
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+}
 
 void TextureCache::prepare(const std::vector<rt::PictureUse>& uses) {
-  std::unordered_map<rt::PicturePtr, double> wanted;
+  std::unordered_map<rt::PicturePtr, std::set<double>> wanted;
   for (const auto& [picture, scale] : uses) {
     if (std::holds_alternative<rt::Fill>(picture->source()) || scale <= 0) continue;
-    wanted[picture] = std::max(wanted[picture], scale * pixelScale_);
+    wanted[picture].insert(scale * pixelScale_);
   }
   std::erase_if(entries_, [&](const auto& entry) { return !wanted.contains(entry.second.picture.lock()); });
 
   struct Job {
     Entry& entry;
-    double most;
+    const std::set<double>& scales;
     std::vector<std::pair<double, rt::Image>> painted;
   };
   std::vector<Job> jobs;
-  for (const auto& [picture, most] : wanted) jobs.push_back({entryOf(picture), most});
+  for (const auto& [picture, scales] : wanted) jobs.push_back({entryOf(picture), scales});
 
   const auto rasterise = [&](std::size_t index) {
-    auto& [entry, most, painted] = jobs[index];
+    auto& [entry, scales, painted] = jobs[index];
     const rt::PicturePtr picture = entry.picture.lock();
     for (Version& version : entry.versions) version.kept = false;
-    for (const double scale : scalesToPrepare(*picture, most)) {
+    for (const double scale : scalesToPrepare(*picture, scales)) {
       if (Version* has = entry.closestTo(scale); has && sameScale(has->sprite.scale, scale)) {
         has->kept = true;
       } else {
@@ -95,18 +99,16 @@ void TextureCache::prepare(const std::vector<rt::PictureUse>& uses) {
     }
   };
   const auto upload = [&](std::size_t index) {
-    auto& [entry, most, painted] = jobs[index];
+    auto& [entry, scales, painted] = jobs[index];
     for (const auto& [scale, image] : std::exchange(painted, {})) add(entry, image, scale).kept = true;
   };
   inParallel(jobs.size(), rasterise, upload);
-  malloc_trim(0);  // or each of those threads keeps the most that it ever held
 }
 
-std::vector<double> TextureCache::scalesToPrepare(const rt::Picture& picture, double most) const {
-  const double own = capped(picture, pixelScale_);
-  most = capped(picture, most);
-  if (most <= own || !isLarge(picture, own)) return {most};
-  // A large picture gets no other chance, and mostly stands at its own size.
+std::vector<double> TextureCache::scalesToPrepare(const rt::Picture& picture, const std::set<double>& used) const {
+  const double own = capped(picture, pixelScale_), most = capped(picture, *used.rbegin());
+  // A large picture gets no later chance to be exact at its own size.
+  if (most <= own || !isLarge(picture, own) || !used.contains(pixelScale_)) return {most};
   if (most <= own * kMostStretch) return {own};
   return {own, most};
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <unordered_map>
 
 #include "platform/screen/Gpu.h"
@@ -51,7 +52,7 @@ class TextureCache {
   };
 
   Entry& entryOf(const rt::PicturePtr& picture);
-  std::vector<double> scalesToPrepare(const rt::Picture& picture, double most) const;
+  std::vector<double> scalesToPrepare(const rt::Picture& picture, const std::set<double>& used) const;
   double capped(const rt::Picture& picture, double scale) const;
   bool isLarge(const rt::Picture& picture, double scale) const;
   std::optional<double> betterScale(const Entry& entry, double has, double needs, bool upright);
