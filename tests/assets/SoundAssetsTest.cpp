@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <span>
-#include <sstream>
 #include <string>
 
 #include "runtime/sound/Sound.h"
@@ -32,9 +31,8 @@ const std::map<std::string, double> kBoosts = {
     {"BellSound", 1.5},  {"AutoDoorSound", 1.5},     {"Water8Sound", 1.2}};
 
 rt::Sound load(const std::string& name) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(kFolder / (name + ".wav"), std::ios::binary).rdbuf();
-  return rt::Sound::fromWav(bytes.str());
+  std::ifstream file(kFolder / (name + ".wav"), std::ios::binary);
+  return rt::Sound::fromWav(file);
 }
 
 std::size_t samplesIn(int ms, const rt::Sound& sound) {

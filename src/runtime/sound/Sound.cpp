@@ -1,43 +1,54 @@
 #include "runtime/sound/Sound.h"
 
 #include <bit>
-#include <cstring>
+#include <istream>
 #include <stdexcept>
+#include <string_view>
 
 namespace rt {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "WAV files are read in place");
 
-template <class Number>
-Number numberAt(std::string_view bytes, std::size_t offset) {
-  if (offset + sizeof(Number) > bytes.size()) throw std::runtime_error("the sound is cut short");
-  Number value;
-  std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
+void read(std::istream& wav, void* into, std::size_t size) {
+  if (!wav.read(static_cast<char*>(into), static_cast<std::streamsize>(size))) {
+    throw std::runtime_error("the sound is cut short");
+  }
 }
 
-std::string_view chunk(std::string_view wav, std::string_view name) {
-  for (std::size_t at = 12;;) {
-    const std::size_t size = numberAt<std::uint32_t>(wav, at + 4);
-    if (wav.substr(at, 4) == name) return wav.substr(at + 8, size);
-    at += 8 + size + size % 2;
+/// Moves to the content of that chunk, and gives its size.
+std::size_t findChunk(std::istream& wav, std::string_view name) {
+  struct {
+    char name[4];
+    std::uint32_t size;
+  } header{};
+  for (wav.seekg(12);; wav.seekg(std::streamoff{header.size} + header.size % 2, std::ios::cur)) {
+    read(wav, &header, sizeof header);
+    if (std::string_view(header.name, 4) == name) return header.size;
   }
 }
 
 }  // namespace
 
-Sound Sound::fromWav(std::string_view bytes) {
-  if (!bytes.starts_with("RIFF")) throw std::runtime_error("not a WAV file");
-  const std::string_view format = chunk(bytes, "fmt "), data = chunk(bytes, "data");
-  Sound sound{numberAt<std::uint16_t>(format, 2)};
-  if (numberAt<std::uint16_t>(format, 0) != 1 || sound.channels < 1 || sound.channels > 2 ||
-      numberAt<std::uint32_t>(format, 4) != kSampleRate || numberAt<std::uint16_t>(format, 14) != 16) {
+Sound Sound::fromWav(std::istream& wav) {
+  char magic[4];
+  read(wav, magic, sizeof magic);
+  if (std::string_view(magic, 4) != "RIFF") throw std::runtime_error("not a WAV file");
+  struct {
+    std::uint16_t encoding, channels;
+    std::uint32_t sampleRate, bytesPerSecond;
+    std::uint16_t bytesPerFrame, bitsPerSample;
+  } format{};
+  findChunk(wav, "fmt ");
+  read(wav, &format, sizeof format);
+  if (format.encoding != 1 || format.channels < 1 || format.channels > 2 ||
+      format.sampleRate != kSampleRate || format.bitsPerSample != 16) {
     throw std::runtime_error("a sound must be mono or stereo 16-bit PCM at 44100 Hz");
   }
-  sound.samples.resize(data.size() / 2);
+  Sound sound{format.channels};
+  sound.samples.resize(findChunk(wav, "data") / 2);
   if (sound.frames() == 0) throw std::runtime_error("the sound is empty");
-  std::memcpy(sound.samples.data(), data.data(), sound.samples.size() * 2);
+  read(wav, sound.samples.data(), sound.samples.size() * 2);
   return sound;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <iosfwd>
 #include <vector>
 
 namespace rt {
@@ -14,7 +14,7 @@ struct Sound {
   std::vector<std::int16_t> samples;
 
   /// Throws std::runtime_error for anything but PCM in that format.
-  static Sound fromWav(std::string_view bytes);
+  static Sound fromWav(std::istream& wav);
 
   std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
   double lengthMs() const { return static_cast<double>(frames()) * 1000 / kSampleRate; }
