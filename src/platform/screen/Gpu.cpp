@@ -68,16 +68,17 @@ rt::Rect Gpu::output() const {
 Texture Gpu::makeTexture(int access, int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, access, width, height);
   if (!texture) throwSdlError("cannot make a texture");
-  return {texture, SDL_DestroyTexture};
+  return {{texture, SDL_DestroyTexture}, {width}, {height}};
 }
 
-Texture Gpu::upload(const rt::Image& image) {
+Texture Gpu::upload(const FoldedImage& folded) {
+  const rt::Image& image = folded.image;
   Texture texture = makeTexture(SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   const auto fill = [&](const auto& pixels) {
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), image.width * 4);
   };
   software_ ? fill(withStraightAlpha(image)) : fill(image.pixels);
-  return texture;
+  return {texture.texels, folded.across, folded.down};
 }
 
 Texture Gpu::makeLayer() {
@@ -103,14 +104,21 @@ void Gpu::draw(const Quad& quad) {
   const float weight = software_ ? 1 : quad.alpha;
   const SDL_Color color{toByte(quad.color[0] * weight), toByte(quad.color[1] * weight),
                         toByte(quad.color[2] * weight), toByte(quad.alpha)};
-  const auto corner = [&](float u, float v) {
+  const auto xs = quad.texture.across.stopsInWhole(), ys = quad.texture.down.stopsInWhole();
+  const auto us = quad.texture.across.stopsInKept(), vs = quad.texture.down.stopsInKept();
+  const auto corner = [&](int i, int j) {
     const rt::Point at =
-        quad.matrix.map(rt::Point{quad.box.x + u * quad.box.width, quad.box.y + v * quad.box.height});
-    return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, color, {u, v}};
+        quad.matrix.map(rt::Point{quad.box.x + xs[i] * quad.box.width, quad.box.y + ys[j] * quad.box.height});
+    return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, color, {us[i], vs[j]}};
   };
-  const SDL_Vertex corners[]{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-  constexpr int kTriangles[]{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_.get(), quad.texture.get(), corners, 4, kTriangles, 6);
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) continue;
+      const SDL_Vertex corners[]{corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)};
+      constexpr int kTriangles[]{0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(renderer_.get(), quad.texture.get(), corners, 4, kTriangles, 6);
+    }
+  }
 }
 
 rt::Image Gpu::read(const rt::Rect& area) {
@@ -127,11 +135,12 @@ rt::Image Gpu::read(const rt::Rect& area) {
 void Gpu::warmUp() {
   if (software_) return;
   const rt::Rect corner{0, 0, 3, 3};
-  const Texture texture = upload(blankImage(corner));
+  const Texture texture = upload(unfolded(blankImage(corner)));
   aim({}, output());
   for (const Blend blend : {Blend::Replace, Blend::Over, Blend::Add}) {
     draw({.box = corner, .blend = blend});
-    for (const bool smooth : {false, true}) draw({.box = corner, .texture = texture, .blend = blend, .smooth = smooth});
+    for (const bool smooth : {false, true})
+      draw({.box = corner, .texture = texture, .blend = blend, .smooth = smooth});
   }
   SDL_RenderFlush(renderer_.get());
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "runtime/host/Rasteriser.h"
+#include "platform/screen/Folding.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,7 +11,14 @@ struct SDL_Window;
 
 namespace platform {
 
-using Texture = std::shared_ptr<SDL_Texture>;
+struct Texture {
+  std::shared_ptr<SDL_Texture> texels;
+  Fold across, down;
+
+  explicit operator bool() const { return texels != nullptr; }
+  SDL_Texture* get() const { return texels.get(); }
+  std::size_t bytes() const { return texels ? std::size_t{4} * across.kept() * down.kept() : 0; }
+};
 
 enum class Blend {
   Replace,
@@ -43,7 +50,7 @@ class Gpu {
   /// The window, in true pixels.
   rt::Rect output() const;
 
-  Texture upload(const rt::Image& image);
+  Texture upload(const FoldedImage& folded);
   /// Something as large as the window to draw on.
   Texture makeLayer();
 

@@ -157,7 +157,7 @@ void Renderer::drawPicture(const Step& step) {
   gpu_.draw(quad);
   pass(Blend::Add, gain);
   if (!raise && !lower) return;
-  quad.texture = step.quad.blend == Blend::Replace ? nullptr : textures_.silhouette(picture, step.sprite);
+  quad.texture = step.quad.blend == Blend::Replace ? Texture{} : textures_.silhouette(picture, step.sprite);
   pass(Blend::Add, raise);
   pass(Blend::Subtract, lower);
 }
@@ -190,7 +190,7 @@ void Renderer::drawWithoutGpu(const Step& step) {
   rt::Collage collage{step.reach, {step.commands.begin(), step.commands.end()}};
   for (rt::DrawCommand& command : collage.commands) command.paint.matrix = view_ * command.paint.matrix;
   const rt::Image image = rasteriser_.paint(rt::Picture(std::move(collage), rasteriser_), 1);
-  if (!image.pixels.empty()) gpu_.draw({.box = boxOf(image), .texture = gpu_.upload(image)});
+  if (!image.pixels.empty()) gpu_.draw({.box = boxOf(image), .texture = gpu_.upload(unfolded(image))});
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -25,9 +26,14 @@ constexpr double kMostStretch = 1.15;
 constexpr double kMostShrink = 1.6;
 constexpr auto kSharpeningBudget = 1500us;
 constexpr long kFramesKeptUnused = 120;
-constexpr unsigned kMostThreads = 4;
+constexpr unsigned kMostThreads = 6;
 
 double areaOf(const rt::Picture& picture) { return picture.bounds().width * picture.bounds().height; }
+
+std::size_t effortOf(const rt::Picture& picture) {
+  const auto* drawing = std::get_if<rt::Svg>(&picture.source());
+  return drawing ? drawing->document.size() : 0;
+}
 
 using Task = std::function<void(std::size_t)>;
 
@@ -81,12 +87,15 @@ void TextureCache::prepare(const std::vector<rt::PictureUse>& uses) {
   struct Job {
     Entry& entry;
     const std::set<double>& scales;
-    std::vector<std::pair<double, rt::Image>> painted;
+    std::vector<Painted> painted;
   };
   std::vector<Job> jobs;
-  for (const auto& [picture, scales] : wanted) jobs.push_back({entryOf(picture), scales});
+  // The longest jobs go first, or one of them would be left running alone at the end.
+  std::multimap<std::size_t, rt::PicturePtr, std::greater<>> byEffort;
+  for (const auto& [picture, scales] : wanted) byEffort.emplace(effortOf(*picture), picture);
+  for (const auto& [effort, picture] : byEffort) jobs.push_back({entryOf(picture), wanted[picture]});
 
-  const auto rasterise = [&](std::size_t index) {
+  const auto paintMissing = [&](std::size_t index) {
     auto& [entry, scales, painted] = jobs[index];
     const rt::PicturePtr picture = entry.picture.lock();
     for (Version& version : entry.versions) version.kept = false;
@@ -94,18 +103,19 @@ void TextureCache::prepare(const std::vector<rt::PictureUse>& uses) {
       if (Version* has = entry.closestTo(scale); has && sameScale(has->sprite.scale, scale)) {
         has->kept = true;
       } else {
-        painted.emplace_back(scale, withMargin(rasteriser_.paint(*picture, scale)));
+        painted.push_back(rasterise(*picture, scale));
       }
     }
   };
   const auto upload = [&](std::size_t index) {
-    auto& [entry, scales, painted] = jobs[index];
-    for (const auto& [scale, image] : std::exchange(painted, {})) add(entry, image, scale).kept = true;
+    for (const Painted& done : std::exchange(jobs[index].painted, {}))
+      add(jobs[index].entry, done).kept = true;
   };
-  inParallel(jobs.size(), rasterise, upload);
+  inParallel(jobs.size(), paintMissing, upload);
 }
 
-std::vector<double> TextureCache::scalesToPrepare(const rt::Picture& picture, const std::set<double>& used) const {
+std::vector<double> TextureCache::scalesToPrepare(const rt::Picture& picture,
+                                                  const std::set<double>& used) const {
   const double own = capped(picture, pixelScale_), most = capped(picture, *used.rbegin());
   // A large picture gets no later chance to be exact at its own size.
   if (most <= own || !isLarge(picture, own) || !used.contains(pixelScale_)) return {most};
@@ -170,19 +180,18 @@ Texture TextureCache::silhouette(const rt::PicturePtr& picture, const Sprite& sp
   if (!texture) {
     rt::Image image = withMargin(rasteriser_.paint(*picture, sprite.scale));
     transformColors(image, rt::ColorTransform::tint(0xffffff, 1));
-    texture = gpu_.upload(image);
+    texture = gpu_.upload(folded(image));
   }
   return texture;
 }
 
 std::size_t TextureCache::bytes() const {
-  double texels = 0;
+  std::size_t sum = 0;
   for (const auto& [picture, entry] : entries_) {
-    for (const Version& version : entry.versions) {
-      texels += version.sprite.box.width * version.sprite.box.height * (version.silhouette ? 2 : 1);
-    }
+    for (const Version& version : entry.versions)
+      sum += version.sprite.texture.bytes() + version.silhouette.bytes();
   }
-  return static_cast<std::size_t>(texels) * 4;
+  return sum;
 }
 
 TextureCache::Version* TextureCache::Entry::closestTo(double scale) {
@@ -213,15 +222,21 @@ bool TextureCache::isLarge(const rt::Picture& picture, double scale) const {
   return areaOf(picture) * std::pow(scale / pixelScale_, 2) > kLargeArea;
 }
 
-TextureCache::Version& TextureCache::add(Entry& entry, const rt::Image& image, double scale) {
-  Sprite sprite{scale};
-  if (!image.pixels.empty()) sprite = {scale, boxOf(image), opaqueCore(image), gpu_.upload(image)};
+TextureCache::Painted TextureCache::rasterise(const rt::Picture& picture, double scale) const {
+  const rt::Image image = withMargin(rasteriser_.paint(picture, scale));
+  // SDL's software renderer would leave seams at the folds.
+  return {{scale, boxOf(image), opaqueCore(image)}, gpu_.isSoftware() ? unfolded(image) : folded(image)};
+}
+
+TextureCache::Version& TextureCache::add(Entry& entry, const Painted& painted) {
+  Sprite sprite = painted.sprite;
+  if (!sprite.box.empty()) sprite.texture = gpu_.upload(painted.pixels);
   return entry.versions.emplace_back(Version{.sprite = std::move(sprite), .usedIn = frame_});
 }
 
 TextureCache::Version& TextureCache::paint(Entry& entry, double scale) {
   const auto began = std::chrono::steady_clock::now();
-  Version& version = add(entry, withMargin(rasteriser_.paint(*entry.picture.lock(), scale)), scale);
+  Version& version = add(entry, rasterise(*entry.picture.lock(), scale));
   spentPainting_ += std::chrono::steady_clock::now() - began;
   return version;
 }

@@ -43,6 +43,11 @@ class TextureCache {
     long usedIn = 0;
     bool kept = false;  ///< stays even when it is not used
   };
+  /// A sprite that has no texture yet.
+  struct Painted {
+    Sprite sprite;
+    FoldedImage pixels;
+  };
   struct Entry {
     std::weak_ptr<const rt::Picture> picture;
     std::vector<Version> versions;
@@ -56,7 +61,8 @@ class TextureCache {
   double capped(const rt::Picture& picture, double scale) const;
   bool isLarge(const rt::Picture& picture, double scale) const;
   std::optional<double> betterScale(const Entry& entry, double has, double needs, bool upright);
-  Version& add(Entry& entry, const rt::Image& image, double scale);
+  Painted rasterise(const rt::Picture& picture, double scale) const;
+  Version& add(Entry& entry, const Painted& painted);
   Version& paint(Entry& entry, double scale);
 
   Gpu& gpu_;
