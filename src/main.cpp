@@ -24,6 +24,7 @@ int play() {
   platform::MainLoop loop(runtime, window);
 
   runtime.root().add<vorlo::Main>();
+  runtime.prepare();
   window.open(rasteriser.paint(*rt::BitmapData::fromLibrary("app_icon").picture(), 1));
   return loop.run();
 }

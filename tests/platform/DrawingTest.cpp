@@ -6,7 +6,9 @@
 
 #include "platform/graphics/CairoRasteriser.h"
 #include "platform/graphics/Pixels.h"
+#include "platform/graphics/SvgOpacity.h"
 #include "platform/screen/OffscreenScreen.h"
+#include "runtime/core/Strings.h"
 
 namespace platform {
 namespace {
@@ -92,6 +94,22 @@ TEST_F(Drawing, InkAtNegativeCoordinatesIsMeasuredAndPainted) {
   EXPECT_LE(difference(image.at(10, 10), 0x80808080), 1);
   EXPECT_EQ(image.at(150, 150), 0xff804020);
   EXPECT_THROW(svg("<g>")->bounds(), std::runtime_error);
+}
+
+TEST(SvgOpacity, MovesOnlyWhereThePictureStaysTheSame) {
+  const std::pair<std::string, std::string> cases[]{
+      {R"(<g stroke="none"><path @opacity=".5"/></g>)", "fill-"},
+      {R"(<path fill="none" @opacity=".5"/>)", "stroke-"},
+      {R"(<g stroke="none"></g><!-- <g stroke="none"> --><path @opacity=".5"/>)", ""},
+      {R"(<g stroke="none" @opacity=".5"><path/><path/></g>)", ""},
+      {R"(<g stroke="none" fill-opacity=".5"><path @opacity=".5"/></g>)", ""},
+      {R"(<defs stroke="none"><path @opacity=".5"/></defs>)", ""},
+  };
+  for (const auto& [body, prefix] : cases) {
+    const std::string document = R"(<svg stroke="#000">)" + body + "</svg>";
+    EXPECT_EQ(withoutNeedlessLayers(rt::replaceAll(document, "@", "")),
+              rt::replaceAll(document, "@", prefix));
+  }
 }
 
 TEST_F(Drawing, CollagesTransformColoursMaskAndCut) {

@@ -33,7 +33,6 @@ void runInRealTime(Targets& targets) {
   rt::Runtime runtime(desktop.host(), harness::sharedLibrary());
   platform::MainLoop loop(runtime, window);
   vorlo::SceneController& scenes = *runtime.root().add<vorlo::Main>().sceneController;
-  scenes.toScene(vorlo::SceneClass::TitleScene);
 
   const auto timeSuspension = [&] {
     runtime.timers().post(kSuspension, [&, watch = Stopwatch(), used = processorMs()] {

@@ -51,6 +51,7 @@ class Tour {
     prepareBehindTheCurtain();
     Figures splash;
     const Stopwatch firstFrame;
+    game_.runtime().prepare();
     game_.runtime().record(list_);
     draw();
     splash.ready = firstFrame.ms();
@@ -63,7 +64,7 @@ class Tour {
                 "99%", "all", "99%", "worst", "floor", "99%", "ready");
     print("splash", splash);
     const std::vector<Place> all = places();
-    const int frames = std::min(600, kFramesInAll / static_cast<int>(all.size()));
+    const int frames = std::min(400, kFramesInAll / static_cast<int>(all.size()));
     for (const Place& place : all) print(place.name, play(place, frames));
 
     std::printf("\n");

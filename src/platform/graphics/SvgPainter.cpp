@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/SvgOpacity.h"
 
 namespace platform {
 namespace {
@@ -17,7 +18,8 @@ using SvgHandle = Owned<RsvgHandle, g_object_unref>;
   throw std::runtime_error(error ? error->message : "unreadable SVG");
 }
 
-SvgHandle parse(const std::string& document) {
+SvgHandle parse(std::string_view source) {
+  const std::string document = withoutNeedlessLayers(source);
   GError* error = nullptr;
   SvgHandle handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// librsvg paints whatever has an `opacity` on a layer as large as the whole picture, which is most of what a
+/// backdrop costs. A shape with only a fill or only a stroke needs none, so its opacity is moved there.
+std::string withoutNeedlessLayers(std::string_view document);
+
+}  // namespace platform
