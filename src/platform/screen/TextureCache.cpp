@@ -72,8 +72,8 @@ void inParallel(std::size_t count, const Task& work, const Task& collect) {
 TextureCache::TextureCache(Gpu& gpu, rt::Rasteriser& rasteriser, double pixelScale)
     : gpu_(gpu), rasteriser_(rasteriser), pixelScale_(pixelScale) {
   // Left to adapt, the allocator lets every painting thread keep the most pixels that it ever held.
-  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
 }
 
 void TextureCache::prepare(const std::vector<rt::PictureUse>& uses) {
