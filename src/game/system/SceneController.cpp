@@ -178,6 +178,7 @@ void SceneController::openCurtain() {
   loading_->part("_in").gotoAndStop(1);
   started_ = true;
   returning_ ? current_->_fukki() : current_->_start();
+  rt::log(std::string(current_->className()) + " has started");
 }
 
 }  // namespace vorlo

@@ -4,6 +4,7 @@
 #include "game/lib/SoundMaster.h"
 #include "game/system/MyClickManager.h"
 #include "game/user_interface/PopUpScene.h"
+#include "runtime/core/Log.h"
 
 namespace vorlo {
 namespace {
@@ -34,6 +35,7 @@ void PopUp::_open() {
 void PopUp::call_opened() {
   setAlpha(1);
   enter(STAT_OPENED);
+  rt::log(name() + " is open");
   if (reportsToScene()) scene.call_popupOpened(*this);
 }
 
@@ -47,6 +49,7 @@ void PopUp::call_closed() {
   hide();
   setAlpha(fadesOut() ? 0 : 1);
   enter(STAT_CLOSED);
+  rt::log(name() + " is closed");
   if (reportsToScene()) scene.call_popupClosed(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/my_utils/MyFuncs.h"
+#include "runtime/core/Log.h"
 
 namespace vorlo {
 
@@ -70,6 +71,7 @@ bool PuzzleStage::useItem(int itemNo, int x, int y) {
   const Drop drop{*this, pro.getItemName(itemNo), static_cast<int>(x - position().x), y};
   if (!takeDrop(drop)) return false;
   itemUseFlgs[drop.item] = true;
+  rt::log(drop.item + " is used");
   return true;
 }
 
