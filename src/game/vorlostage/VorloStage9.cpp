@@ -1,0 +1,363 @@
+#include <utility>
+
+#include "game/vorlostage/BeanPlant.h"
+#include "game/vorlostage/PuzzleStage.h"
+#include "runtime/display/TextField.h"
+
+namespace vorlo {
+namespace {
+
+/// Bean throwing. A demon is knocking, and only all ten of the beans hidden in the room will drive him off.
+class VorloStage9 final : public PuzzleStage {
+ public:
+  VorloStage9(Main& main, GameScene& scene)
+      : PuzzleStage(main, scene, 9, {.gameOver = {{0}, {1}, {2}}, .clear = {{3}}, .lockScrolling = true}) {
+    for (const char* id : {"MAME", "WARANATTO", "MASU", "GOLDMASU"}) initItem(id);
+    answerRoom();
+    answerShowdown();
+  }
+
+ private:
+  static constexpr int MAME_NUM = 10;
+  static constexpr int HANDFUL = 5;
+
+  enum BadEnding { NO_BEANS, TOO_FEW_BEANS, NATTO };
+  enum ShStat {
+    SH_STAT_SIT,       // with the empty box
+    SH_STAT_SIT_MAME,  // with one to nine beans
+    SH_STAT_SIT_BAD,   // cowering
+    SH_STAT_ATTACK1,   // throwing too few
+    SH_STAT_ATTACK2,   // throwing all ten
+    SH_STAT_ATTACK_NATTO,
+    SH_STAT_SIT_NATTO = 7,
+    SH_STAT_BIKKURI_MASU,  // startled, by what he holds
+    SH_STAT_BIKKURI_NATTO,
+    SH_STAT_BIKKURI_GOLD,
+    SH_STAT_BIKKURI_SIT,
+    SH_STAT_SIT_GOLD,
+  };
+  enum OniStat {
+    ONI_STAT_STANDBY,
+    ONI_STAT_ENTER,
+    ONI_STAT_IKARI,
+    ONI_STAT_DAMAGE,
+    ONI_STAT_BACK,
+    ONI_STAT_BACK2
+  };
+  /// Of the sliding doors and the mat. Only the demon's door has a final closing.
+  enum Opening { OPENING, OPENED, CLOSING, CLOSED, CLOSING_END };
+  enum ChabudaiMoveStat { CHABUDAI_MOVE_STAT_STANDBY, CHABUDAI_MOVE_STAT_START, CHABUDAI_MOVE_STAT_END };
+
+  void start() override {
+    listenToFurniture();
+    listenToBeans();
+    setDoorRightStat(CLOSED);
+    setShStat(SH_STAT_SIT);
+    setOniStat(ONI_STAT_STANDBY);
+    setReizouDoorOpen(false);
+    animate(part("amatsubu1"));
+    hato_tap.hide();
+  }
+
+  void step() override { plant_.play_loop(); }
+
+  // ---- What the player does ----
+
+  bool canTap() const {
+    return doorRightStat == CLOSED && (doorLeftStat == CLOSED || doorLeftStat == OPENED) &&
+           chabudaiMoveStat != CHABUDAI_MOVE_STAT_START;
+  }
+
+  void onRoomTap(rt::Clip& target, std::function<void()> handler) {
+    onTap(target, [this, handler = std::move(handler)] {
+      if (!hasEnded() && canTap()) handler();
+    });
+  }
+
+  void listenToFurniture() {
+    onRoomTap(door_right, [this] { setDoorRightStat(OPENING); });
+    onRoomTap(door_dondon, [this] { setDoorRightStat(OPENING); });
+    onRoomTap(door_left, [this] { setDoorLeftStat(doorLeftStat == CLOSED ? OPENING : CLOSING); });
+    onRoomTap(part("clock_tap"), [this] { event_clock_tap(); });
+    onRoomTap(part("chabudai"), [this] { event_chabudai(); });
+    onRoomTap(tatami_mc, [this] { event_tatami(); });
+    onRoomTap(part("calender_page1"), [this] { animate(part("calender_page1")); });
+    onRoomTap(reitouDoor, [this] { reitouDoor.gotoAndStop(reitouDoor.currentFrame() == 1 ? 2 : 1); });
+    onRoomTap(reizouDoor, [this] { event_reizouDoor(); });
+    onRoomTap(waranatto, [this] {
+      if (pickUp("WARANATTO")) waranatto.hide();
+    });
+    for (int number = 2; number <= BeanPlant::TOP_DAN; ++number) {
+      onRoomTap(plant_.dan(number), [this, number] { plant_.slide(number); });
+    }
+  }
+
+  void listenToBeans() {
+    for (const char* name : {"mame0", "mame2", "mame_fall_mc"}) {
+      onRoomTap(part(name), [this, name] { pickUpBean(name); });
+    }
+    onRoomTap(part("mame1"), [this] {
+      if (chabudaiMoveStat == CHABUDAI_MOVE_STAT_END) pickUpBean("mame1");
+    });
+    onRoomTap(part("mame3"), [this] {
+      if (pickUpBean("mame3")) tatamiMameGetFlg = true;
+    });
+    onRoomTap(part("mame4"), [this] {
+      if (calenderPage2 && pickUp("MAME")) part("mame4").gotoAndStop(2);
+    });
+    onRoomTap(part("tsubo"), [this] {
+      if (pickUp("MAME")) plant_.harvest();
+    });
+    onRoomTap(hato_tap, [this] { event_hato_tap(); });
+  }
+
+  bool pickUpBean(std::string_view name) {
+    if (!pickUp("MAME")) return false;
+    part(name).hide();
+    return true;
+  }
+
+  // The face's last frame is never shown: the hour comes round in its place.
+  void event_clock_tap() {
+    rt::Clip& face = part("clock_mc.mojiban_mc");
+    const int next = face.currentFrame() + 1;
+    const bool strikes = next >= face.totalFrames();
+    face.gotoAndStop(strikes ? 1 : next);
+    playSE(SoundMaster::SE_Kachi);
+    if (!strikes) return;
+    animate(part("clock_mc.hato"));
+    playSE(SoundMaster::SE_Hatodokei);
+  }
+
+  void event_hato_tap() {
+    if (hatoTapFlg || !pickUp("MAME")) return;
+    hatoTapFlg = true;
+    part("clock_mc.hato._in").gotoAndStop(2);
+  }
+
+  void event_chabudai() {
+    if (chabudaiMoveStat != CHABUDAI_MOVE_STAT_STANDBY) return;
+    chabudaiMoveStat = CHABUDAI_MOVE_STAT_START;
+    animate(part("chabudai"));
+  }
+
+  void event_tatami() {
+    if (tatamiStat == CLOSED || tatamiStat == OPENED) setTatamiStat(tatamiStat == CLOSED ? OPENING : CLOSING);
+  }
+
+  void event_reizouDoor() {
+    const bool opens = reizouDoor.currentFrame() == 1;
+    setReizouDoorOpen(opens);
+    playSE(opens ? SoundMaster::SE_ReizoukoOpen : SoundMaster::SE_ReizoukoClose);
+  }
+
+  bool takeDrop(const Drop& drop) override {
+    if (scene.stageMoveNo() != 0 || !drop.on(sh_sit)) return false;
+    if (drop.of("MAME")) return giveBean();
+    if (drop.of("WARANATTO")) return giveNatto();
+    return (drop.of("MASU") || drop.of("GOLDMASU")) && giveBoxBack();
+  }
+
+  bool boxHasRoom() const { return shStat == SH_STAT_SIT || shStat == SH_STAT_SIT_MAME; }
+
+  void sitWithBox() {
+    setShStat(shMameCnt == 0 ? SH_STAT_SIT : shMameCnt < MAME_NUM ? SH_STAT_SIT_MAME : SH_STAT_SIT_GOLD);
+  }
+
+  bool giveBean() {
+    if (!boxHasRoom()) return false;
+    ++shMameCnt;
+    sitWithBox();
+    if (shStat == SH_STAT_SIT_GOLD) playSE(SoundMaster::SE_Shine3);
+    return true;
+  }
+
+  // He has one free hand, so the box and the natto trade places through the item bar.
+  bool giveNatto() {
+    if (!boxHasRoom() && shStat != SH_STAT_SIT_GOLD) return false;
+    if (!pickUp(boxHasRoom() ? "MASU" : "GOLDMASU")) return false;
+    setShStat(SH_STAT_SIT_NATTO);
+    return true;
+  }
+
+  bool giveBoxBack() {
+    if (shStat == SH_STAT_SIT_NATTO && !pickUp("WARANATTO")) return false;
+    sitWithBox();
+    return true;
+  }
+
+  // ---- What the clips report ----
+
+  void answerRoom() {
+    answer("call_rightDoorClosed", [this] { setDoorRightStat(CLOSED); });
+    answer("call_leftDoorOpened", [this] { setDoorLeftStat(OPENED); });
+    answer("call_leftDoorClosed", [this] { setDoorLeftStat(CLOSED); });
+    answer("call_openedTatami", [this] { setTatamiStat(OPENED); });
+    answer("call_closedTatami", [this] { setTatamiStat(CLOSED); });
+    answer("call_chabudaiMoved", [this] { chabudaiMoveStat = CHABUDAI_MOVE_STAT_END; });
+    answer("call_calenderToPage2", [this] { calenderPage2 = true; });
+    answer("call_mameFalled", [this] { mameFalled = true; });
+    answer("call_startHatoTap", [this] { hato_tap.show(); });
+    answer("call_endHatoTap", [this] { hato_tap.hide(); });
+    answer("checkHitAmatsubuAndTsubo", [this] { plant_.checkHitAmatsubuAndTsubo(); });
+  }
+
+  void answerShowdown() {
+    ANSWER_CUE(call_rightDoorOpened);
+    ANSWER_CUE(call_endShBikkuri);
+    ANSWER_CUE(call_endOniEnter);
+    ANSWER_CUE(fillHandfuls);
+    ANSWER_CUE(skipSecondHandful);
+    ANSWER_CUE(call_endShAttack1);
+    answer("call_hitOniAttack1", [this] { setOniStat(ONI_STAT_DAMAGE); });
+    answer("catchNatto", [this] { animate(part("oni_enter._in")); });
+    answer("call_goldAttack1", [this] { setOniStat(ONI_STAT_DAMAGE); });
+    answer("call_goldAttack2", [] {});
+    answer("call_goldAttack3", [this] { setOniStat(ONI_STAT_BACK); });
+    answer("call_goldAttack4", [] {});
+    answer("call_endOniBack", [this] { setOniStat(ONI_STAT_BACK2); });
+    answer("call_endOniBack2", [this] { setDoorRightStat(CLOSING_END); });
+    answer("call_endShAttack2", [this] { toClear(0, 1); });
+  }
+
+  void call_rightDoorOpened() {
+    setDoorRightStat(OPENED);
+    if (shStat == SH_STAT_SIT) setShStat(SH_STAT_BIKKURI_SIT);
+    if (shStat == SH_STAT_SIT_MAME) setShStat(SH_STAT_BIKKURI_MASU);
+    if (shStat == SH_STAT_SIT_GOLD) setShStat(SH_STAT_BIKKURI_GOLD);
+    if (shStat == SH_STAT_SIT_NATTO) {
+      setShStat(SH_STAT_BIKKURI_NATTO);
+      toGameOver(NATTO, 4.5);
+    }
+    setOniStat(ONI_STAT_ENTER);
+  }
+
+  void call_endShBikkuri() {
+    if (shStat == SH_STAT_BIKKURI_MASU) setShStat(SH_STAT_ATTACK1);
+    if (shStat == SH_STAT_BIKKURI_GOLD) setShStat(SH_STAT_ATTACK2);
+    if (shStat == SH_STAT_BIKKURI_NATTO) setShStat(SH_STAT_ATTACK_NATTO);
+  }
+
+  // A hero with anything to throw is throwing it by now.
+  void call_endOniEnter() {
+    if (shStat != SH_STAT_BIKKURI_SIT) return;
+    toGameOver(NO_BEANS, 1);
+    setShStat(SH_STAT_SIT_BAD);
+    setOniStat(ONI_STAT_IKARI);
+  }
+
+  void fillHandfuls() {
+    for (int bean = 0; bean < shMameCnt; ++bean) {
+      sh_attack1.part(bean < HANDFUL ? "attack1" : "attack2").part("mame" + std::to_string(bean)).show();
+    }
+  }
+
+  void skipSecondHandful() {
+    if (shMameCnt < HANDFUL) sh_attack1.gotoAndPlay("FRAME_BAD");
+  }
+
+  void call_endShAttack1() {
+    toGameOver(TOO_FEW_BEANS, 1);
+    setOniStat(ONI_STAT_IKARI);
+  }
+
+  // ---- The actors ----
+
+  void setShStat(ShStat stat) {
+    shStat = stat;
+    hideParts(*this, {"sh_sit", "sh_attack1", "sh_attack2", "sh_attack_natto", "fukidashi"});
+    switch (stat) {
+      case SH_STAT_SIT: return pose(sh_sit, "FRAME_SIT");
+      case SH_STAT_SIT_BAD: return pose(sh_sit, "FRAME_SIT_BAD");
+      case SH_STAT_SIT_NATTO: return pose(sh_sit, "FRAME_SIT_NATTO");
+      case SH_STAT_BIKKURI_SIT: return animatePose(sh_sit, "FRAME_SIT_BIKKURI");
+      case SH_STAT_BIKKURI_MASU: return animatePose(sh_sit, "FRAME_SIT_BIKKURI_MASU");
+      case SH_STAT_BIKKURI_NATTO: return animatePose(sh_sit, "FRAME_SIT_BIKKURI_NATTO");
+      case SH_STAT_BIKKURI_GOLD: return animatePose(sh_sit, "FRAME_SIT_BIKKURI_GOLD");
+      case SH_STAT_ATTACK1: return animate(sh_attack1);
+      case SH_STAT_ATTACK2: return animate(part("sh_attack2"));
+      case SH_STAT_ATTACK_NATTO: return animate(part("sh_attack_natto"));
+      case SH_STAT_SIT_MAME:
+        pose(sh_sit, "FRAME_SIT_MAME");
+        sh_sit.part("masu_mc").gotoAndStop(shMameCnt + 1);
+        textField("fukidashi._in.count_text").setText(std::to_string(MAME_NUM - shMameCnt));
+        return animate(part("fukidashi"));
+      case SH_STAT_SIT_GOLD: pose(sh_sit, "FRAME_SIT_GOLD"); return animate(sh_sit.part("goldmasu_mc"));
+    }
+  }
+
+  void setOniStat(OniStat stat) {
+    hideParts(*this, {"oni_standby", "oni_enter", "oni_ikari", "oni_damage", "oni_back", "oni_back2"});
+    switch (stat) {
+      case ONI_STAT_STANDBY: return part("oni_standby").show();
+      case ONI_STAT_ENTER: pose(part("cat"), "frightened"); return animate(part("oni_enter"));
+      case ONI_STAT_IKARI: return animate(part("oni_ikari"));
+      case ONI_STAT_DAMAGE: return animate(part("oni_damage"));
+      case ONI_STAT_BACK: return animate(part("oni_back"));
+      case ONI_STAT_BACK2: pose(part("cat"), "pleased"); return animate(part("oni_back2"));
+    }
+  }
+
+  // ---- The room ----
+
+  void setDoorRightStat(Opening stat) {
+    doorRightStat = stat;
+    door_dondon.hide();
+    door_dondon.stop();
+    door_right.setVisible(stat != CLOSED);
+    if (stat == CLOSED) return animate(door_dondon);
+    if (stat == OPENED) return door_right.gotoAndStop("FRAME_OPENED");
+    door_right.gotoAndPlay(stat == OPENING ? "FRAME_OPENING" : "FRAME_CLOSING_END");
+    // The two doors share one doorway.
+    if (stat == OPENING && doorLeftStat != CLOSED) door_left.gotoAndPlay("FRAME_CLOSING_STRICT");
+    playSE(stat == OPENING ? SoundMaster::SE_FusumaOpen : SoundMaster::SE_FusumaClose);
+  }
+
+  void setDoorLeftStat(Opening stat) {
+    doorLeftStat = stat;
+    if (stat == CLOSED) return;
+    if (stat == OPENED) return door_left.gotoAndStop("FRAME_OPENED");
+    door_left.gotoAndPlay(stat == OPENING ? "FRAME_OPENING" : "FRAME_CLOSING");
+    if (!std::exchange(mameFalled, true)) animate(part("mame_fall_mc"));
+    playSE(stat == OPENING ? SoundMaster::SE_FusumaOpen : SoundMaster::SE_FusumaClose);
+  }
+
+  void setTatamiStat(Opening stat) {
+    tatamiStat = stat;
+    if (stat == OPENING) return tatami_mc.gotoAndPlay("FRAME_OPENING");
+    if (stat == CLOSING) return tatami_mc.gotoAndPlay("FRAME_CLOSING");
+    tatami_mc.gotoAndStop(stat == OPENED ? "FRAME_OPENED" : "FRAME_CLOSED");
+    if (stat == CLOSED && tatamiMameGetFlg) part("ninja_mc").hide();
+  }
+
+  void setReizouDoorOpen(bool open) {
+    reizouDoor.gotoAndStop(open ? 2 : 1);
+    waranatto.setVisible(open && !itemGetFlgs["WARANATTO"]);
+  }
+
+  rt::Clip& sh_sit = part("sh_sit");
+  rt::Clip& sh_attack1 = part("sh_attack1");
+  rt::Clip& door_right = part("door_right");
+  rt::Clip& door_dondon = part("door_dondon");
+  rt::Clip& door_left = part("door_left");
+  rt::Clip& tatami_mc = part("tatami_mc");
+  rt::Clip& reitouDoor = part("reitouDoor");
+  rt::Clip& reizouDoor = part("reizouDoor");
+  rt::Clip& waranatto = part("waranatto");
+  rt::Clip& hato_tap = part("hato_tap");
+  BeanPlant plant_{*this, soundMaster};
+
+  int shMameCnt = 0;
+  ShStat shStat = SH_STAT_SIT;
+  Opening doorRightStat = CLOSED, doorLeftStat = CLOSED, tatamiStat = CLOSED;
+  ChabudaiMoveStat chabudaiMoveStat = CHABUDAI_MOVE_STAT_STANDBY;
+  bool mameFalled = false;
+  bool hatoTapFlg = false;
+  bool calenderPage2 = false;
+  bool tatamiMameGetFlg = false;
+};
+
+const auto registered = StageRegistry::add<VorloStage9>(9);
+
+}  // namespace
+}  // namespace vorlo
