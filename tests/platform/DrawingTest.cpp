@@ -96,6 +96,14 @@ TEST_F(Drawing, InkAtNegativeCoordinatesIsMeasuredAndPainted) {
   EXPECT_THROW(svg("<g>")->bounds(), std::runtime_error);
 }
 
+TEST_F(Drawing, ACroppedDrawingIsOnlyAsLargeAsItsCrop) {
+  const rt::PicturePtr cropped = svg(R"(<g data-crop="-10 -20 30 40"><circle r="9000" fill="#c08040"/></g>)");
+  const rt::Image image = rasteriser.paint(*cropped, 2);
+  EXPECT_EQ(boxOf(image), (rt::Rect{-20, -40, 60, 80}));
+  EXPECT_EQ(image.at(0, 0), 0xffc08040);
+  EXPECT_THROW(svg(R"(<g data-crop="0 0 30"/>)")->bounds(), std::runtime_error);
+}
+
 TEST(SvgOpacity, MovesOnlyWhereThePictureStaysTheSame) {
   const std::pair<std::string, std::string> cases[]{
       {R"(<g stroke="none"><path @opacity=".5"/></g>)", "fill-"},

@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -40,9 +41,22 @@ std::string transformed(const std::string& document, const rt::Matrix& m) {
   return std::move(result).str();
 }
 
+// librsvg counts clipped-off ink too, so a drawing that shows part of something larger states its own box.
+std::optional<rt::Rect> statedCrop(const std::string& document) {
+  constexpr std::string_view kAttribute = "data-crop=\"";
+  const std::size_t at = document.find(kAttribute);
+  if (at == std::string::npos) return {};
+  std::istringstream numbers(document.substr(at + kAttribute.size()));
+  rt::Rect box;
+  if (!(numbers >> box.x >> box.y >> box.width >> box.height))
+    throw std::runtime_error("data-crop needs x, y, width and height");
+  return box;
+}
+
 }  // namespace
 
 rt::Rect measureSvg(const rt::Svg& drawing) {
+  if (const auto crop = statedCrop(drawing.document)) return *crop;
   const RsvgRectangle viewport{0, 0, 1, 1};
   RsvgRectangle ink{};
   GError* error = nullptr;
