@@ -174,9 +174,9 @@ class ClipReader {
     return {&inner, ClipPart::Playhead::Parents};
   }
 
-  // A one-frame clip may be started at any number: that many frames pass for the loops inside it.
+  // A number may lie past the clip's end: the further frames pass for the clips inside it.
   static int startFrame(const Node& node, const ClipData& clip) {
-    return clip.frames == 1 && toInt(node.text()) ? node.integer() : readFrame(node.text(), clip, node);
+    return toInt(node.text()) > 0 ? node.integer() : readFrame(node.text(), clip, node);
   }
 
   void linkSiblings() {
