@@ -18,6 +18,8 @@ const auto registered = rt::ClipClass::of<StageButton>("StageButton");
 constexpr int BUTTON_KAITEN_CNT_MAX = 24;
 constexpr std::array SCALEX_ARRAY{1.0, 0.5, 0.2, -0.2, -0.5, -1.0, -0.5, -0.2, 0.2, 0.5};
 constexpr double kLockedLightness = -0.5;
+/// Cancels that, for the parts of a locked button that must stay easy to read.
+constexpr rt::ColorTransform kUndimmed{.multiplier = {2, 2, 2}};
 constexpr double kTitleMargin = 5;
 
 }  // namespace
@@ -32,6 +34,8 @@ void StageButton::_init(Main& main, int displayNo) {
     part("coming_soon").show();
   }
   setColorTransform(MyFuncs::getLightness(kLockedLightness));
+  part("lock_mc.lights").setColorTransform(kUndimmed);
+  part("stageNo_mc").setColorTransform(kUndimmed);
 }
 
 // The plate's cloth is mirrored in the right-hand column, so it always grows along its own x.
@@ -46,6 +50,7 @@ void StageButton::setStageTitle(std::string title) {
 void StageButton::unlock() {
   setColorTransform({});
   part("lock_mc").hide();
+  part("stageNo_mc").setColorTransform({});
 }
 
 void StageButton::showHiscore(int score) {
@@ -63,6 +68,9 @@ void StageButton::setSelected(bool selected) {
 void StageButton::startSpin() {
   buttonKaitenFlg = true;
   buttonKaitenCnt = 0;
+  // It takes presses from now on, and a press replaces its dimming.
+  part("lock_mc.lights").hide();
+  part("stageNo_mc").setColorTransform({});
 }
 
 bool StageButton::stepSpin() {
