@@ -168,6 +168,7 @@ TEST_F(RecordsBook, TurnsByItselfToTheCardInTheBrowser) {
   EXPECT_FALSE(shown("CollectionPop.next_btn"));
   game.run(3);
   EXPECT_EQ(text("/pageNo_mc._text"), "第3页");
+  EXPECT_EQ(text("/DataPanel.icon0.iconNo_text"), "No.013") << "the page that is sliding away";
 
   game.finger.tap("CollectionPop.prev_btn");  // in the middle of the book's slide
   game.run(22);

@@ -54,9 +54,13 @@ void Container::setChildIndex(DisplayObject& child, int index) {
 }
 
 DisplayObject* Container::findChild(std::string_view name) const {
+  DisplayObject* hidden = nullptr;  // of namesakes, such as the pages of a book, the one on show is meant
   for (const auto& child : children_) {
-    if (child->name_ == name) return child.get();
+    if (child->name_ != name) continue;
+    if (child->visible()) return child.get();
+    if (!hidden) hidden = child.get();
   }
+  if (hidden) return hidden;
   for (const auto& child : children_) {
     const Clip* nameless = child->name_.empty() ? child->asClip() : nullptr;
     if (DisplayObject* found = nameless ? nameless->findChild(name) : nullptr) return found;
