@@ -30,6 +30,8 @@ struct Settings {
 
   /// Where the game is reviewed.
   std::string storePage;
+  /// The publisher's other games in the app store.
+  std::string publisherPage;
   /// Our stickers in the messenger's shop.
   std::string LINK_LINE_STAMP;
 

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "game/extensions/Binding.h"
+#include "game/extensions/FunctionTable.h"
 
 namespace vorlo {
 
 /// The ad network's SDK.
-class AdmobAdvert {
+class AdmobAdvert : public FunctionTable {
  public:
   /// What the SDK reports, by the numbers it sends.
   enum class Status {

@@ -1,8 +1,22 @@
 #include "game/extensions/UMeng.h"
 
+#include <sstream>
+
 #include "game/Main.h"
 
 namespace vorlo {
+namespace {
+
+/// An SDK may hand a count or a switch over as what it is, and not as a text.
+std::optional<std::string> textOf(const rt::NativeValue& answer) {
+  if (const auto* text = std::get_if<std::string>(&answer)) return *text;
+  if (const auto* flag = std::get_if<bool>(&answer)) return *flag ? "true" : "false";
+  if (const auto* whole = std::get_if<int>(&answer)) return std::to_string(*whole);
+  if (const auto* real = std::get_if<double>(&answer)) return (std::ostringstream() << *real).str();
+  return {};
+}
+
+}  // namespace
 
 UMeng::UMeng() : binding_(EXTENSION_ID, std::bind_front(&UMeng::nativeCallBack, this)) {}
 
@@ -41,8 +55,7 @@ void UMeng::nativeCallBack(const std::string& code, const std::string& level) co
 }
 
 std::string UMeng::stringParams(const std::string& key) {
-  const rt::NativeValue answer = sdk().call("stringParams", {key});
-  if (const auto* text = std::get_if<std::string>(&answer)) return *text;
+  if (const auto text = textOf(sdk().call("stringParams", {key}))) return *text;
   const auto& builtIn = Main::getInstance().settings.onlineParameters;
   return builtIn.contains(key) ? builtIn.at(key) : "null";
 }

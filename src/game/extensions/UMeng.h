@@ -6,11 +6,12 @@
 #include <string>
 
 #include "game/extensions/Binding.h"
+#include "game/extensions/FunctionTable.h"
 
 namespace vorlo {
 
 /// The publisher's SDK for analytics, sharing and online parameters.
-class UMeng {
+class UMeng : public FunctionTable {
  public:
   enum class ShareResult { Fail, Success, Cancel, ShowMenuView };
   struct Keys {

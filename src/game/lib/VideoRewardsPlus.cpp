@@ -1,5 +1,7 @@
 #include "game/lib/VideoRewardsPlus.h"
 
+#include <utility>
+
 #include "game/Main.h"
 #include "game/extensions/AdmobAdvert.h"
 #include "game/extensions/LooseJson.h"
@@ -50,10 +52,24 @@ void VideoRewardsPlus::VideoReward() {
 }
 
 void VideoRewardsPlus::VideoCloseCallback() {
+  onAdFinished();
+  main.adManager->initReward();
+}
+
+void VideoRewardsPlus::onAdFinished() {
   _isVideoFinished = true;
   _isVideoPlaying = false;
   main.adManager->_videoEnd();
-  main.adManager->initReward();
+}
+
+void VideoRewardsPlus::onMaioAdFinished(bool watched) {
+  if (playDotti == Use::Reward) isMaioEndView = watched;
+}
+
+void VideoRewardsPlus::onMaioCloseAd() {
+  const bool watched = std::exchange(isMaioEndView, false);
+  if (const auto onViewed = std::exchange(onAdViewedFunction, {})) onViewed(watched);
+  onAdFinished();
 }
 
 void VideoRewardsPlus::createNetwork(VideoNetwork network, const NetworkTexts& rewarded,

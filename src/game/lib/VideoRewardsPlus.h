@@ -13,7 +13,8 @@ namespace vorlo {
 /// Plays a rewarded video, with the game suspended meanwhile.
 class VideoRewardsPlus {
  public:
-  /// Runs with true when the reward is granted, while the game is still suspended; otherwise not at all.
+  /// Runs with true when the reward is granted, while the game is still suspended. Without a reward the ad
+  /// SDK's video does not run it.
   using OnViewed = std::function<void(bool)>;
   /// What the server says about one network for one use. An empty id means nothing.
   struct NetworkTexts {
@@ -39,6 +40,15 @@ class VideoRewardsPlus {
     return (playDotti == Use::Reward ? networks : networks_inter).randGet();
   }
 
+  /// Some other network than the ad SDK has been set up.
+  bool isCreated() const { return isNendCreated; }
+  /// Whether one of those has a video. None of their SDKs is in this edition.
+  bool isAdAvailable() const { return false; }
+  bool isAdAvailable_Inter() const { return false; }
+  /// The maio SDK tells whether its video was watched to the end, and then that it has closed.
+  void onMaioAdFinished(bool watched);
+  void onMaioCloseAd();
+
   bool isTestMode = false;  ///< no video is ever offered
   VideoNetworks networks, networks_inter;
   std::unique_ptr<VideoRewardID> videoNG;
@@ -49,12 +59,13 @@ class VideoRewardsPlus {
   bool play(Use use, const rt::Lifetime& owner, OnViewed onViewed);
   void VideoReward();
   void VideoCloseCallback();
+  void onAdFinished();
 
   Main& main;
   Use playDotti = Use::Reward;
   OnViewed onAdViewedFunction;
   bool _isVideoPlaying = false, _isVideoFinished = false;
-  bool isNendCreated = false;
+  bool isNendCreated = false, isMaioEndView = false;
 };
 
 }  // namespace vorlo

@@ -58,7 +58,7 @@ void DouyinActivePop::redeem() {
 
 void DouyinActivePop::showMaskLoading() {
   if (!wait_) {
-    wait_ = &addNamed<rt::Clip>("wait");
+    wait_ = &add<rt::Clip>();
     const rt::Rect screen{0, 0, 1.0 * main.displayWidth, 1.0 * main.displaynHeight};
     wait_->addNamed<rt::Shape>("Mask", screen, 0x808080).setAlpha(0.1);
     wait_->addNamed<rt::Clip>("My_mc", "redeem_spinner")

@@ -119,6 +119,10 @@ TEST_F(AdNetwork, OnlineParametersSteerTheCountdown) {
   }
   launchAs(platform::linuxDesktop());
   EXPECT_EQ(countPlays(0, 7), ".......");
+
+  sdk.analytics.answers["stringParams ads_inter_count_step1"] = 3;
+  launchAs(platform::androidPhone(640, 1120));
+  EXPECT_EQ(countPlays(0, 7), "..x..x.") << "a count that comes as a number";
 }
 
 TEST_F(AdNetwork, OnAndroidARetryWaitsForItsInterstitial) {
@@ -207,6 +211,21 @@ TEST_F(AdNetwork, AVideoThatIsNotReadyIsRequestedAndItsLoadAlternatesUnits) {
     started += adCalls.empty() ? '.' : take(adCalls).front().back();
   }
   EXPECT_EQ(started, "212.1");
+}
+
+TEST_F(AdNetwork, AMaioVideoReportsOnceHowItEndedAndResumesTheGame) {
+  launchAs(platform::androidPhone(640, 1120));
+  sdk.ads.answers["showVideo"] = {};
+  VideoRewardsPlus& videos = *game.main().videoRewards;
+  std::vector<bool> ends;
+  for (const bool watched : {true, false}) {
+    ASSERT_TRUE(videos.playAd(owner, [&](bool rewarded) { ends.push_back(rewarded); }));
+    if (watched) videos.onMaioAdFinished(true);
+    videos.onMaioCloseAd();
+    videos.onMaioCloseAd();
+    EXPECT_FALSE(suspended());
+  }
+  EXPECT_THAT(ends, ElementsAre(true, false));
 }
 
 TEST_F(AdNetwork, TheNetworksComeFirstByTheirSharesExactly) {

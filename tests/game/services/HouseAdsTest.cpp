@@ -177,5 +177,18 @@ TEST_F(HouseAd, BehindAnOpenGateTheInterstitialComesWhenIdleOnAResumeAndAtTheThi
   game.awaitScene("TitleScene");
 }
 
+TEST_F(HouseAd, ASceneChangeVideoThatIsCancelledDoesNotComeAgain) {
+  game.launchToTitle();
+  ads().useInterMovie();
+  ads().interAdMC->setSceneChangeOn(true);
+  ads().interAdMC->setSceneChangeDispCnt(1);
+  game.main().sceneController->toScene(SceneClass::TitleScene);
+  game.await("the video", [&] { return game.finger.canTap("Overlay.StandInVideo.cancel_btn"); });
+  EXPECT_FALSE(game.isSceneStarted("TitleScene"));
+  game.finger.tap("Overlay.StandInVideo.cancel_btn");
+  game.awaitScene("TitleScene");
+  EXPECT_EQ(std::ranges::count(adCalls, "showVideo"), 1);
+}
+
 }  // namespace
 }  // namespace vorlo

@@ -51,6 +51,13 @@ class Publisher : public ServicesFixture {
     game.run(8);
     return text;
   }
+  /// For the buttons that this edition hides.
+  void tapHidden(const std::string& path) {
+    EXPECT_FALSE(game.part(path).visible()) << path;
+    game.part(path).show();
+    game.await(path, [&] { return game.finger.canTap(path); });
+    game.finger.tap(path);
+  }
   void openPopUp(const std::string& name) {
     dynamic_cast<PopUpScene&>(*game.scene()).openPopUp(*game.popUp(name));
     awaitPopUp(name);
@@ -64,6 +71,9 @@ TEST_F(Publisher, ACodeReplacesTheFreeTipsForGood) {
   EXPECT_EQ(message(), "兑换码不能为空");
   submit("Ab-1 2好 ");
   EXPECT_THAT(redeemCalls, ElementsAre("getAward Ab12 0"));
+  const double street = game.part("/haikei").y();
+  game.run(2);
+  EXPECT_EQ(game.part("/haikei").y(), street) << "the title stands still under a popup";
   EXPECT_FALSE(game.finger.canTap("DouyinActivePop._in.duihuan_btn"));
   EXPECT_FALSE(game.finger.canTap("DouyinActivePop._in.close_btn"));
 
@@ -132,10 +142,21 @@ TEST_F(Publisher, LinksComeFromTheFirstTableThatHasOne) {
 TEST_F(Publisher, TheMoreGamesBadgeHasNewsUntilItIsSeen) {
   for (const auto& [count, news] : {std::pair{"2", true}, {"2", false}, {"3", true}}) {
     sdk.analytics.answers["stringParams getmoregames"] = count;
-    game.launch();
+    game.launchToTitle();
     EXPECT_EQ(ads().showTips, news) << count;
-    ads().saveTips();
+    tapHidden("/header_mc.moregames_btn");
   }
+}
+
+TEST_F(Publisher, WhoeverFollowsUsAlreadyIsNotAskedTo) {
+  game.launchToTitle();
+  tapHidden("/header_mc.follow_me");
+  awaitPopUp("FollowmePop");
+  rt::Record answered("tamsel_anke");
+  answered.set("anke", 1);
+  answered.flush();
+  game.launchToTitle();
+  EXPECT_FALSE(game.until([&] { return game.isPopUpOpen("FollowmePop"); }, 120));
 }
 
 TEST_F(Publisher, TheFifthClearBringsTheQuestionnaireAndThenTheFollowNoticeOnce) {
@@ -173,12 +194,13 @@ TEST_F(Publisher, TheMessengerPopUpsOpenTheirLinks) {
   game.settings.appID = 42;
   game.settings.LINK_LINE_STAMP = "https://stickers.test/1";
   game.launchToTitle();
-  for (const auto& [name, button] :
-       {std::pair<std::string, const char*>{"LineAtPop", "lineAt_btn"}, {"LineStampPop", "lineStore_btn"}}) {
-    game.popUp(name)->_open();
-    game.run(4);
+  const std::tuple<std::string, const char*, const char*> cases[]{
+      {"LineAtPop", "/lineAt_btn", "lineAt_btn"}, {"LineStampPop", "/lineStamp_btn", "lineStore_btn"}};
+  for (const auto& [name, opener, button] : cases) {
+    tapHidden(opener);
+    game.run(3);
     EXPECT_FALSE(game.part(name + "._in.close_btn").shown());
-    game.run(1);
+    game.run(2);
     game.finger.tap(name + "._in." + button);
     game.finger.tap(name + "._in.close_btn");
     game.run(12);

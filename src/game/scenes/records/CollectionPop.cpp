@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Main.h"
+#include "game/extensions/UMeng.h"
 #include "game/lib/SoundMaster.h"
 #include "game/scenes/records/CollectionCard.h"
 #include "game/system/MyClickManager.h"
@@ -26,6 +27,10 @@ void CollectionPop::_init() {
   addButton(part("haikei"), [this] { scene.closePopUp(*this); });
   main.myClickManager->addEventListener(part("next_btn"), [this] { step(MOVE_NEXT); });
   main.myClickManager->addEventListener(part("prev_btn"), [this] { step(MOVE_PREV); });
+  addButton(part("share_btn"), [] {  // hidden in this edition
+    UMeng::eventWithLabel("share_count", "collection");
+    UMeng::shareImangeText("./shareicon/icon1", "");
+  });
 }
 
 void CollectionPop::_open() {

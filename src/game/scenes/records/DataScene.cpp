@@ -140,10 +140,19 @@ void DataScene::toPrevScene() {
 
 void DataScene::_remove() {
   removePopUps();
-  stopLoop();
   main.myClickManager->removeEventListenerAll(*this);
+  _taiki();
+}
+
+void DataScene::_taiki() {
+  stopLoop();
   main.adManager->_adStopAll();
   main.soundMaster->stopBGM();
+}
+
+void DataScene::_fukki() {
+  startLoop();
+  main.adManager->showBanner();
 }
 
 void DataScene::_chudan() { main.adManager->hideBanner(); }

@@ -19,6 +19,8 @@ class DataScene : public PopUpScene {
   void _start() override;
   void play_loop() override;
   void _remove() override;
+  void _taiki() override;
+  void _fukki() override;
   void _chudan() override;
   void _active() override;
 

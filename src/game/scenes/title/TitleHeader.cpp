@@ -1,12 +1,15 @@
 #include "game/scenes/title/TitleHeader.h"
 
 #include "game/Main.h"
+#include "game/common/MyUtil.h"
+#include "game/extensions/UMeng.h"
 #include "game/lib/SoundMaster.h"
 #include "game/scenes/title/TitleScene.h"
 #include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/StatusManager.h"
 #include "game/user_interface/SoundButton.h"
+#include "runtime/Records.h"
 #include "runtime/display/ClipClass.h"
 
 namespace vorlo {
@@ -17,6 +20,20 @@ const auto registered = rt::ClipClass::of<TitleHeader>("TitleHeader");
 // The redeem button takes the records button's place until there is one.
 constexpr double kRedeemBesideRecordsX = 340;
 constexpr double kRedeemAloneX = 435;
+
+void followUs(Main& main, TitleScene& scene) {
+  main.soundMaster->playSE(SoundMaster::SE_Click);
+  scene.openFollowMePop();
+  rt::Record record("tamsel_follow");
+  record.set("follow", 1);
+  record.flush();
+}
+
+void showMoreGames(Main& main) {
+  UMeng::eventWithLabel("gmgclick", "");
+  MyUtil::webOpen(main.settings.publisherPage);
+  main.adManager->saveTips();
+}
 
 }  // namespace
 
@@ -31,6 +48,9 @@ void TitleHeader::_init(Main& main, TitleScene& scene) {
   clicks.addEventListener(data_btn, _data_btn);
   clicks.addEventListener(data_fkds.part("ok_btn"), _data_btn);
   clicks.addEventListener(active_btn, [&scene] { scene.openDouyinActivePop(); });
+  // These two are hidden in this edition.
+  clicks.addEventListener(part("follow_me"), [&main, &scene] { followUs(main, scene); });
+  clicks.addEventListener(part("moregames_btn"), [&main] { showMoreGames(main); });
   _reload(main);
 }
 

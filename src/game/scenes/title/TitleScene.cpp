@@ -53,8 +53,8 @@ TitleScene::TitleScene(Main& main)
   for (int i = 0; i < Pro::STAGE_RELEASE_NUM; ++i) releaseEffectVector.push_back(&add<ReleaseEffect>());
   douyinActivePop =
       &addPopUp<DouyinActivePop>(main, *this, [this](const auto& text) { openAnkeEndPop(text); });
-  addPopUp<LineAtPop>(main, *this);
-  addPopUp<LineStampPop>(main, *this);
+  lineAtPop = &addPopUp<LineAtPop>(main, *this);
+  lineStampPop = &addPopUp<LineStampPop>(main, *this);
   ankeEndPop = &addPopUp<AnkeEndPop>(main, *this);
   followMePop = &addPopUp<FollowmePop>(main, *this);
 
@@ -74,6 +74,8 @@ void TitleScene::fitBackground() {
 void TitleScene::initTamsel() {
   main.adManager->initBanner(lifetime(), [this] { startAd(); });
   main.adManager->initIntersitial();
+  // Asked for at every entry, though this edition has no cross promotion for them to steer.
+  for (const char* name : {"gmg_switch", "cross_param"}) UMeng::stringParams(name);
   rt::Record launches("tamsel_first_launch_cross");
   if (launches.has("first_launch")) {
     main.adManager->loadFreeTips();
@@ -97,6 +99,8 @@ void TitleScene::_start() {
   });
   clicks.addEventListener(part("next_btn"), [this] { turnPage(Pager::MUKI_NEXT); });
   clicks.addEventListener(part("prev_btn"), [this] { turnPage(Pager::MUKI_PREV); });
+  addMessengerButton("lineAt_btn", *lineAtPop);
+  addMessengerButton("lineStamp_btn", *lineStampPop);
 
   // The count is 0 after a launch or a long absence: then the player sees the logo again.
   const bool greeted = main.adManager->zengamenCnt != 0;
@@ -107,6 +111,14 @@ void TitleScene::_start() {
   } else {
     countdown_ = rt::Runtime::current().timers().every(kCountdownTick, [this] { desCount(); });
   }
+}
+
+// Both are hidden in this edition. Their popups open outside the stack.
+void TitleScene::addMessengerButton(const char* name, PopUp& popup) {
+  main.myClickManager->addEventListener(part(name), [this, &popup] {
+    main.soundMaster->playSE(SoundMaster::SE_Click);
+    popup._open();
+  });
 }
 
 void TitleScene::desCount() {
@@ -187,7 +199,7 @@ void TitleScene::showFollowUs() {
   if (rt::Record("tamsel_anke").integer("anke").value_or(0) < 1) return;
   rt::Record shown("tamsel_show_follow");
   if (shown.has("showfollow") || rt::Record("tamsel_follow").has("follow")) return;
-  openPopUp(*followMePop);
+  openFollowMePop();
   shown.set("showfollow", 1);
   shown.flush();
 }

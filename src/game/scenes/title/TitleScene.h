@@ -35,6 +35,7 @@ class TitleScene : public PopUpScene {
   bool isShowingProgress() const { return clearDispFlg || releaseDispFlg; }
   void toDataScene();
   void openDouyinActivePop();
+  void openFollowMePop() { openPopUp(*followMePop); }
 
  private:
   enum Mode { MODE_TITLE, MODE_SELECT };
@@ -47,6 +48,7 @@ class TitleScene : public PopUpScene {
 
   void initTamsel();
   void fitBackground();
+  void addMessengerButton(const char* name, PopUp& popup);
   void desCount();
   void autoGoInGame();
   void enterSelectMode();
@@ -69,6 +71,8 @@ class TitleScene : public PopUpScene {
   std::vector<SelectPanel*> panelArr;
   std::vector<ReleaseEffect*> releaseEffectVector;
   DouyinActivePop* douyinActivePop = nullptr;
+  PopUp* lineAtPop = nullptr;
+  PopUp* lineStampPop = nullptr;
   AnkeEndPop* ankeEndPop = nullptr;
   PopUp* followMePop = nullptr;
 

@@ -37,6 +37,7 @@ Interstitials::Interstitials(AdManager& manager) : manager_(manager) {
     show_inter_count_step2 = show_inter_count_step2_server = looseInt(*count);
   }
   if (const auto text = UMeng::onlineParam("inersitialAdSwitch")) inersitialAdSwitch = *text == "on";
+  if (const auto text = UMeng::onlineParam("nativeAdSwitch")) nativeAdSwitch = *text == "on";
 }
 
 void Interstitials::initIntersitial() {

@@ -24,6 +24,7 @@ class Interstitials {
   bool showIntersitial(const rt::Lifetime& owner, std::function<void()> onClose);
 
   bool inersitialAdSwitch = true;
+  bool nativeAdSwitch = false;  ///< this edition has no native ads to switch
   /// The countdowns for the first five positions and for the rest, and what they restart from.
   int show_inter_count_step1 = 6, show_inter_count_step1_server = 6;
   int show_inter_count_step2 = 3, show_inter_count_step2_server = 3;
