@@ -28,8 +28,16 @@ void BucketBearer::toNextShStat() {
   const auto fits = [this](const Stance& stance) {
     return std::minmax(baketsu1Stat, baketsu2Stat) == std::minmax(stance.hand1, stance.hand2);
   };
+  const bool changesHands = baketsu1Stat == BAKETSU_STAT_NONE && baketsu2Stat != BAKETSU_STAT_NONE;
   setShStat(static_cast<ShStat>(std::ranges::find_if(STANCES, fits) - STANCES.begin()));
+  if (changesHands) animate(stage_.part(STANCES[shStat_].clip));
   if (baketsu3Stat == BAKETSU_STAT_NONE) stage_.part("baketsu3_head").hide();
+}
+
+void BucketBearer::putInHand(BaketsuStat bucket) {
+  BaketsuStat& hand = baketsu1Stat == BAKETSU_STAT_NONE ? baketsu1Stat : baketsu2Stat;
+  hand = bucket;
+  toNextShStat();
 }
 
 void BucketBearer::putOnHead(BaketsuStat bucket) {

@@ -50,6 +50,7 @@ class BucketBearer {
   void setShStat(ShStat stat);
   /// Takes the stance that fits his hands, after a bucket has come or gone.
   void toNextShStat();
+  void putInHand(BaketsuStat bucket);
   void putOnHead(BaketsuStat bucket);
   /// The collapse asks for this as it starts, to show the buckets as he held them.
   void copyHeldBuckets();

@@ -97,8 +97,7 @@ class VorloStage7 final : public PuzzleStage {
   bool putOnHero(BaketsuStat bucket) {
     if (!playingOn(CORRIDOR)) return false;
     if (hero.hasFreeHand()) {
-      hero.baketsu2Stat = bucket;
-      hero.toNextShStat();
+      hero.putInHand(bucket);
       return true;
     }
     if (kyoutoStat != KYOUTO_STAT_NONE) return false;
