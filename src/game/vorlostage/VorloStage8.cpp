@@ -95,7 +95,7 @@ class VorloStage8 final : public PuzzleStage {
   }
 
   void setBallMacineNextBall() {
-    ball1Type = hideBalls[hideBallsCounter];
+    const BallType ball1Type = hideBalls[hideBallsCounter];
     machineBall(1).gotoAndPlay("FRAME_ENTER");
     machineBall(1).part("_in").gotoAndStop(ball1Type);
     // The eyes in the dark were hers.
@@ -136,7 +136,7 @@ class VorloStage8 final : public PuzzleStage {
       setShStat(SH_STAT_THROW);
     } else if (drop.of(itemOf(BALL_TYPE_RARE))) {
       setShStat(SH_STAT_OMOI_BAD);
-      fans.gotoAndStop("FRAME_DAZZLED");
+      setFans("FRAME_DAZZLED");
       toGameOver(CRUSHED, 1);
     } else if (drop.of(itemOf(BALL_TYPE_YOUSEI))) {
       setShStat(SH_STAT_THROW2);
@@ -177,11 +177,11 @@ class VorloStage8 final : public PuzzleStage {
   void call_shThrowBall() {
     playSE(SoundMaster::SE_BowlingThrow);
     animate(part(numbered("ball_throw_sh", MyUtil::xGetRandom(1, 3))));
-    fans.gotoAndStop("FRAME_HOPING");
+    setFans("FRAME_HOPING");
   }
 
   void call_shBallInGutter() {
-    fans.gotoAndStop("FRAME_GROANING");
+    setFans("FRAME_GROANING");
     pin.gotoAndStop("FRAME_LAUGHING");
   }
 
@@ -196,7 +196,7 @@ class VorloStage8 final : public PuzzleStage {
   void call_shThrow2Ball() {
     playSE(SoundMaster::SE_BowlingThrow);
     setYouseiStat(YOUSEI_STAT_WALK2);
-    fans.gotoAndStop("FRAME_STARING");
+    setFans("FRAME_STARING");
   }
 
   void call_endYouseiWalk2() {
@@ -211,17 +211,23 @@ class VorloStage8 final : public PuzzleStage {
     drawShScoreBoard();
     playSE(SoundMaster::SE_Correct);
     setShStat(SH_STAT_CLEAR);
-    fans.gotoAndStop("FRAME_CHEERING");
+    setFans("FRAME_CHEERING");
     toClear(0, 1.5);
   }
 
   // ---- The actors ----
 
+  // An ending keeps its picture, whatever a ball that was still on the lane goes on to do.
   void setShStat(ShStat stat) {
+    if (isEnding()) return;
     shStat = stat;
     for (const char* name : SH_CLIPS) part(name).hide();
     rt::Clip& hero = part(SH_CLIPS[stat]);
     stat == SH_STAT_STANDBY ? hero.show() : animate(hero);
+  }
+
+  void setFans(std::string_view label) {
+    if (!isEnding()) part("fans").gotoAndStop(label);
   }
 
   void setAkiraStat(AkiraStat stat) {
@@ -269,7 +275,6 @@ class VorloStage8 final : public PuzzleStage {
 
   rt::Clip& ballMacine = part("ballMacine");
   rt::Clip& pin = part("pin");
-  rt::Clip& fans = part("fans");
 
   ShStat shStat = SH_STAT_STANDBY;
   AkiraStat akiraStat = AKIRA_STAT_STANDBY;
@@ -278,7 +283,6 @@ class VorloStage8 final : public PuzzleStage {
   int akiraThrowCnt = 0;
   bool shYouseiThrowFlg = false;
   int hideBallsCounter = 0;
-  BallType ball1Type = BALL_TYPE_DEFAULT;
 };
 
 const auto registered = StageRegistry::add<VorloStage8>(8);
