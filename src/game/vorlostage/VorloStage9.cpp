@@ -291,7 +291,8 @@ class VorloStage9 final : public PuzzleStage {
     switch (stat) {
       case ONI_STAT_STANDBY: return part("oni_standby").show();
       case ONI_STAT_ENTER: pose(part("cat"), "frightened"); return animate(part("oni_enter"));
-      case ONI_STAT_IKARI: return animate(part("oni_ikari"));
+      case ONI_STAT_IKARI:
+        return animatePose(part("oni_ikari"), shStat == SH_STAT_SIT_BAD ? "knocking" : "raging");
       case ONI_STAT_DAMAGE: return animate(part("oni_damage"));
       case ONI_STAT_BACK: return animate(part("oni_back"));
       case ONI_STAT_BACK2: pose(part("cat"), "pleased"); return animate(part("oni_back2"));
