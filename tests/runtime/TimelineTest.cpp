@@ -173,7 +173,8 @@ const std::map<std::string, std::string> kStickFigure = {
     {"test/stick.rig.yaml", R"(
 figure:
   bones: {arm: {at: [10, 0]}, forearm: {on: arm, at: [0, 20]}, hand: {on: forearm, at: [0, 20]}, palm: {on: hand, upright: true}}
-  views: {front: {layers: [arm: stick, forearm: stick, hand: "{hold}"]}}
+  stacks: {limb: [arm: stick, forearm: stick], all: [limb, hand: "{hold}"]}
+  views: {front: {layers: [all]}}
   wear: {hold: none}
   poses: {down: {}, out: {arm: [-90, 0]}}
   cycles: {swing: {frames: 4, keys: {1: down, 3: out}}})"}};

@@ -47,7 +47,8 @@ rt::Image withMargin(const rt::Image& image) {
   if (image.pixels.empty()) return {};
   // OpenGL on the CPU would stop to compile other shaders for a side that is a power of two.
   const auto widened = [](unsigned side) { return side + 2.0 + std::has_single_bit(side + 2); };
-  rt::Image wider = blankImage({image.left - 1.0, image.top - 1.0, widened(image.width), widened(image.height)});
+  rt::Image wider =
+      blankImage({image.left - 1.0, image.top - 1.0, widened(image.width), widened(image.height)});
   for (std::ptrdiff_t y = 0; y < image.height; ++y) {
     std::copy_n(image.pixels.begin() + y * image.width, image.width,
                 wider.pixels.begin() + (y + 1) * wider.width + 1);

@@ -38,7 +38,8 @@ std::map<Property, double> readProperties(const Node& key, Library& library) {
   const std::pair<const char*, Property> plain[] = {
       {"x", kX}, {"y", kY}, {"rotate", kRotate}, {"alpha", kAlpha}, {"shake", kShake}};
   for (const auto& [name, property] : plain) {
-    if (const Node* value = key.find(name)) values[property] = value->number();
+    const Node* value = key.find(name);
+    if (value && !values.emplace(property, value->number()).second) value->fail("'at' gives this already");
   }
   if (const Node* flip = key.find("flip")) values[kFlip] = flip->flag() ? -1 : 1;
   if (const Node* tint = key.find("tint")) {

@@ -6,10 +6,30 @@
 namespace rt {
 namespace {
 
-// A bone or a view changes only what it names; a pose, a cycle or a face replaces the inherited one whole.
+// A bone or a view changes only what it names; a stack, a pose, a cycle or a face replaces the inherited one
+// whole.
 Node inherit(const Node& parent, const Node& child) {
   const Node partial = child.without("poses").without("cycles").without("faces");
   return parent.overlaid(partial, 3).overlaid(child.without("bones").without("views"), 1);
+}
+
+// A name in the list stands for the layers of that stack.
+void readLayers(const Node& layers, const Rig& rig, Rig::View& view, int depth = 0) {
+  constexpr int kDeepestStack = 8;
+  for (const Node& layer : layers.items()) {
+    if (layer.isScalar()) {
+      const Node* stack = rig.source.find("stacks") ? rig.source.at("stacks").find(layer.text()) : nullptr;
+      if (!stack) layer.fail("the puppet '" + rig.name + "' has no stack '" + layer.text() + "'");
+      if (depth == kDeepestStack) layer.fail("the stack '" + layer.text() + "' contains itself");
+      readLayers(*stack, rig, view, depth + 1);
+      continue;
+    }
+    for (const auto& [bone, piece] : layer.entries()) {
+      if (piece.isMap()) piece.allowOnly("draw flip");
+      view.layers.push_back({rig.bone(bone), (piece.isMap() ? piece.at("draw") : piece).text(),
+                             piece.isMap() && piece.flag("flip", false)});
+    }
+  }
 }
 
 void readBones(Rig& rig) {
@@ -25,13 +45,7 @@ void readBones(Rig& rig) {
     node.allowOnly("at layers");
     Rig::View& view = rig.views.emplace_back(Rig::View{name.text(), rest});
     for (const auto& [bone, at] : node.entriesOf("at")) view.at[rig.bone(bone)] = at.point();
-    for (const Node& layer : node.at("layers").items()) {
-      for (const auto& [bone, piece] : layer.entries()) {
-        if (piece.isMap()) piece.allowOnly("draw flip");
-        view.layers.push_back({rig.bone(bone), (piece.isMap() ? piece.at("draw") : piece).text(),
-                               piece.isMap() && piece.flag("flip", false)});
-      }
-    }
+    readLayers(node.at("layers"), rig, view);
   }
   if (rig.views.empty()) rig.source.fail("a puppet needs a view");
 }
@@ -63,7 +77,7 @@ void readMotions(Rig& rig) {
 }  // namespace
 
 Rig readRig(const std::string& name, const Node& definition, Library& library) {
-  definition.allowOnly("like colors bones views wear faces blink breath poses cycles");
+  definition.allowOnly("like colors bones stacks views wear faces blink breath poses cycles");
   Rig rig{name, definition, {definition.folder()}};
   if (const Node* like = definition.find("like")) {
     const Rig& parent = library.rig(library.require(AssetKind::Rig, *like));
