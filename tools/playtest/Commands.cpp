@@ -4,7 +4,6 @@
 
 #include "game/scenes/play/GameScene.h"
 #include "game/scenes/play/ItemCtrl.h"
-#include "game/system/StatusManager.h"
 #include "playtest/Conditions.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
@@ -25,14 +24,6 @@ Command stage(Words& words) {
 
 Command launch(Words&) {
   return [](Player& player) { player.game.launch(); };
-}
-
-Command skip(Words& words) {
-  return [displayNo = words.count("a stage's display number")](Player& player) {
-    if (!player.game.main().stm->saveStageClearData(displayNo)) {
-      throw Failure("a stage at position " + std::to_string(displayNo), "none");
-    }
-  };
 }
 
 /// A press for that many frames, on a part or at a point.
@@ -143,7 +134,7 @@ Command strip(Words& words) {
 const std::map<std::string, Command (*)(Words&)> kCommands{
     {"stage", stage},     {"launch", launch}, {"relaunch", launch}, {"tap", tap},     {"hold", hold},
     {"drop", drop},       {"scroll", scroll}, {"wait", wait},       {"until", until}, {"expect", expect},
-    {"suspend", suspend}, {"monkey", monkey}, {"shot", shot},       {"strip", strip}, {"skip", skip},
+    {"suspend", suspend}, {"monkey", monkey}, {"shot", shot},       {"strip", strip},
 };
 
 }  // namespace
