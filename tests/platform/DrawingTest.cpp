@@ -101,6 +101,10 @@ TEST_F(Drawing, ACroppedDrawingIsOnlyAsLargeAsItsCrop) {
   const rt::Image image = rasteriser.paint(*cropped, 2);
   EXPECT_EQ(boxOf(image), (rt::Rect{-20, -40, 60, 80}));
   EXPECT_EQ(image.at(0, 0), 0xffc08040);
+
+  const rt::Image turned = paint(put(cropped, middle * Matrix{0.8, 0.6, -0.6, 0.8, 0, 0}));
+  EXPECT_EQ(turned.at(100, 100), 0xffc08040);
+  EXPECT_EQ(turned.at(82, 80), 0u);
   EXPECT_THROW(svg(R"(<g data-crop="0 0 30"/>)")->bounds(), std::runtime_error);
 }
 

@@ -69,7 +69,10 @@ rt::Rect measureSvg(const rt::Svg& drawing) {
 void paintSvg(const rt::Svg& drawing, const rt::Matrix& matrix, rt::Image& target) {
   const SvgHandle handle =
       parse(transformed(drawing.document, rt::Matrix::translation(-target.left, -target.top) * matrix));
-  const Canvas canvas(target);
+  Canvas canvas(target);
+  // Upright, a cropped drawing is cut by the target's own edges.
+  const bool turned = matrix.b != 0 || matrix.c != 0;
+  if (const auto crop = turned ? statedCrop(drawing.document) : std::nullopt) canvas.clip(*crop, matrix);
   cairo_identity_matrix(canvas.context());
   const RsvgRectangle viewport{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
   GError* error = nullptr;
