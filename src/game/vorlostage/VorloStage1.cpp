@@ -40,6 +40,7 @@ class VorloStage1 final : public PuzzleStage {
     SH_STAT_EAT,  // eating from the belt
     SH_STAT_CLEAR,
   };
+  enum AkiraStat { AKIRA_STAT_EAT };
   enum YutoStat { YUTO_STAT_EAT, YUTO_STAT_TEA };
   enum ItaStat { ITA_STAT_CLOSED, ITA_STAT_OPENING, ITA_STAT_OPENED };
   enum RebarStat { REBAR_STAT_UP, REBAR_STAT_DOWN };
@@ -67,7 +68,7 @@ class VorloStage1 final : public PuzzleStage {
       onTap(fuda(menuNo, "_tap"), [this, menuNo] { event_fuda_tap(menuNo); });
     }
     setShStat(SH_STAT_TAIKI1);
-    akira_eat_part.hide();
+    setAkiraStat(AKIRA_STAT_EAT);
     setYutoStat(YUTO_STAT_EAT);
     setItaStat(ITA_STAT_CLOSED);
     setRebarStat(REBAR_STAT_UP);
@@ -101,7 +102,7 @@ class VorloStage1 final : public PuzzleStage {
     yajirushi_eff.setX(fuda(menuNo, "_mc").x());
     animate(yajirushi_eff);
     stopGauge();
-    gauge_mc.hide();
+    deactiveGauge();
   }
 
   void event_ita_tap() {
@@ -145,7 +146,7 @@ class VorloStage1 final : public PuzzleStage {
     if (!takePlate("sh_area", sh_eat_part)) return;
     setShStat(SH_STAT_EAT);
     gaugeUpFlg = true;
-    gauge_mc.show();
+    activeGauge();
   }
 
   void checkEndYutoEat() {
@@ -174,6 +175,10 @@ class VorloStage1 final : public PuzzleStage {
     gauge_mc.part("_in").setHeight(height);
   }
 
+  void activeGauge() { gauge_mc.show(); }
+  void deactiveGauge() { gauge_mc.hide(); }
+  void restartGauge() { shFrameCounter._resume(); }
+
   void stopGauge() {
     shFrameCounter._pause();
     subShFrameCounter._reset();
@@ -181,8 +186,8 @@ class VorloStage1 final : public PuzzleStage {
 
   /// Shows the gauge now, and lets the hunger go on in three seconds.
   void restartGaugeSoon() {
-    gauge_mc.show();
-    subShFrameCounter._start(3 * Main::DEFALT_FPS, [this] { shFrameCounter._resume(); });
+    activeGauge();
+    subShFrameCounter._start(3 * Main::DEFALT_FPS, [this] { restartGauge(); });
   }
 
   void call_sh_toBad() {
@@ -210,7 +215,7 @@ class VorloStage1 final : public PuzzleStage {
       setShStat(SH_STAT_TEA);
       scene.addStageCollectionNo(kTeaCard);
     } else {
-      gauge_mc.hide();
+      deactiveGauge();
       setShStat(std::array{SH_STAT_SABI1, SH_STAT_SABI2, SH_STAT_SABI3}.at(selectMenuNo - 1));
     }
   }
@@ -223,7 +228,10 @@ class VorloStage1 final : public PuzzleStage {
   }
 
   void call_shEat() {
-    if (gaugeUpFlg && rebarStat == REBAR_STAT_DOWN) gaugeUpNum += kGaugePerPlate;
+    // His clip also runs once, unseen, when the stage is made.
+    if (!gaugeUpFlg) return;
+    if (rebarStat == REBAR_STAT_DOWN) gaugeUpNum += kGaugePerPlate;
+    if (shStat == SH_STAT_EAT) animate(part("tossed_plate"));
   }
 
   // ---- The actors ----
@@ -247,6 +255,11 @@ class VorloStage1 final : public PuzzleStage {
     }
     if (stat == SH_STAT_ORDER) showOrder(sh_mc.part("_in"));
     if (stat == SH_STAT_WAKUWAKU) showOrder(sh_mc);
+  }
+
+  void setAkiraStat(AkiraStat stat) {
+    akiraStat = stat;
+    akira_eat_part.hide();
   }
 
   void setYutoStat(YutoStat stat) {
@@ -312,6 +325,7 @@ class VorloStage1 final : public PuzzleStage {
   rt::Clip& yajirushi_eff = part("yajirushi_eff");
 
   ShStat shStat = SH_STAT_TAIKI1;
+  AkiraStat akiraStat = AKIRA_STAT_EAT;
   YutoStat yutoStat = YUTO_STAT_EAT;
   ItaStat itaStat = ITA_STAT_CLOSED;
   RebarStat rebarStat = REBAR_STAT_UP;
