@@ -1,6 +1,7 @@
 #include "platform/PosixFiles.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,11 +11,6 @@
 #include <system_error>
 
 namespace platform {
-namespace {
-
-[[noreturn]] void fail(const std::string& action, const std::string& path) {
-  throw std::system_error(errno, std::generic_category(), "cannot " + action + " " + path);
-}
 
 class Descriptor {
  public:
@@ -31,6 +27,12 @@ class Descriptor {
  private:
   int number_;
 };
+
+namespace {
+
+[[noreturn]] void fail(const std::string& action, const std::string& path) {
+  throw std::system_error(errno, std::generic_category(), "cannot " + action + " " + path);
+}
 
 void writeAndSync(const std::string& path, std::string_view content) {
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -56,6 +58,14 @@ PosixFiles::PosixFiles(std::string storageFolder, std::string installFolder)
     : storageFolder_(std::move(storageFolder)), installFolder_(std::move(installFolder)) {
   std::error_code ignored;
   std::filesystem::create_directories(storageFolder_, ignored);
+}
+
+PosixFiles::~PosixFiles() = default;
+
+bool PosixFiles::claimStorage() {
+  claim_ = std::make_unique<Descriptor>(storageFolder_, O_RDONLY | O_DIRECTORY);
+  // A file system without locks is no reason not to play.
+  return ::flock(claim_->number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 std::optional<rt::FileFacts> PosixFiles::facts(const std::string& path) const {

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "runtime/host/Files.h"
 
 namespace platform {
+
+class Descriptor;
 
 /// The machine's own file system.
 class PosixFiles : public rt::Files {
  public:
   /// Makes the storage folder if it can; if it cannot, the first write says so.
   PosixFiles(std::string storageFolder, std::string installFolder);
+  ~PosixFiles() override;
+
+  /// False while someone else has claimed the storage folder. A claim ends with this object or its process.
+  [[nodiscard]] bool claimStorage();
 
   std::string storageFolder() const override { return storageFolder_; }
   std::string installFolder() const override { return installFolder_; }
@@ -23,6 +31,7 @@ class PosixFiles : public rt::Files {
  private:
   std::string storageFolder_;
   std::string installFolder_;
+  std::unique_ptr<Descriptor> claim_;
 };
 
 }  // namespace platform

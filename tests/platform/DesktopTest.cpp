@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "harness/TempFolder.h"
 #include "platform/Headless.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/FramePacer.h"
@@ -46,10 +47,20 @@ TEST(Window, FitsTheDisplayInTheStagesProportions) {
   }
 }
 
+TEST(Desktop, KeepsASecondCopyOfTheGameOffTheSavesUntilTheFirstHasGone) {
+  const harness::TempFolder home;
+  SDL_setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  std::optional<Desktop> first(std::in_place);
+  EXPECT_THROW(Desktop(), std::runtime_error);
+  first.reset();
+  EXPECT_NO_THROW(Desktop());
+}
+
 TEST(MainLoop, PassesOnInputAndTheLifecycleAndWakesForTimersAtRateZero) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  SDL_setenv("XDG_DATA_HOME", testing::TempDir().c_str(), 1);
+  const harness::TempFolder home;
+  SDL_setenv("XDG_DATA_HOME", home.path().c_str(), 1);
   CairoRasteriser rasteriser;
   Window window(rasteriser);
   Desktop desktop;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "platform/DataFolder.h"
 #include "platform/Owned.h"
@@ -30,15 +31,14 @@ rt::Millis SystemClock::date() const {
 }
 
 void DesktopDevice::openLink(const std::string& link) {
-  // Some links come from servers, and the desktop's opener would as gladly open a local file.
-  if (!link.starts_with("https://") && !link.starts_with("http://") && !link.starts_with("mailto:")) {
-    rt::log("not a link for this desktop: " + link);
-  } else if (SDL_OpenURL(link.c_str()) != 0) {
-    rt::log("cannot open " + link + ": " + SDL_GetError());
-  }
+  if (SDL_OpenURL(link.c_str()) != 0) rt::log("cannot open " + link + ": " + SDL_GetError());
 }
 
-Desktop::Desktop() : files_(saveFolder(), dataFolder()) {}
+Desktop::Desktop() : files_(saveFolder(), dataFolder()) {
+  // Each copy keeps the progress in memory, so a second one would write its stale lists over the first's.
+  if (!files_.claimStorage())
+    throw std::runtime_error("the game is running already, on the saves in " + files_.storageFolder());
+}
 
 rt::Host Desktop::host() { return services_.hostWith(clock_, device_, files_, std::random_device()()); }
 

@@ -33,7 +33,8 @@ class DesktopDevice final : public rt::Device {
 /// The player's own machine. It outlives the runtime that is given `host()`.
 class Desktop {
  public:
-  /// Throws std::runtime_error when the game's data or a place for the saves cannot be found.
+  /// Throws std::runtime_error when the game's data or a place for the saves cannot be found, or
+  /// another copy of the game is using those saves.
   Desktop();
 
   rt::Host host();
