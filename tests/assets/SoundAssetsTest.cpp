@@ -1,13 +1,16 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <set>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "game/lib/SoundMaster.h"
+#include "harness/GameSession.h"
 #include "runtime/sound/Sound.h"
 
 namespace {
@@ -17,26 +20,13 @@ using Samples = std::span<const std::int16_t>;
 const std::filesystem::path kFolder = VORLO_DATA_DIR "/sounds";
 const std::string kSilence = "DummyBGM";
 
-struct Loop {
-  int restartMs;
-  bool isTune;
-};
-const std::map<std::string, Loop> kLoops = {
-    {"Main1Sound", {30, true}}, {"Main2Sound", {85, true}}, {"CarIdlingSound", {0, false}}};
-
-/// The sounds that the game plays above volume 1.
-const std::map<std::string, double> kBoosts = {
-    {"StampSound", 2.5}, {"ReleaseSound", 2},        {"ItemSound", 1.5},
-    {"KusaSound", 1.5},  {"BowlingThrowSound", 1.5}, {"Metal2Sound", 1.5},
-    {"BellSound", 1.5},  {"AutoDoorSound", 1.5},     {"Water8Sound", 1.2}};
-
 rt::Sound load(const std::string& name) {
   std::ifstream file(kFolder / (name + ".wav"), std::ios::binary);
   return rt::Sound::fromWav(file);
 }
 
-std::size_t samplesIn(int ms, const rt::Sound& sound) {
-  return static_cast<std::size_t>(ms * rt::kSampleRate / 1000 * sound.channels);
+std::size_t samplesIn(double ms, const rt::Sound& sound) {
+  return static_cast<std::size_t>(ms * rt::kSampleRate / 1000) * static_cast<std::size_t>(sound.channels);
 }
 
 int peak(Samples samples) {
@@ -55,20 +45,52 @@ std::vector<double> levels(Samples samples, std::size_t window) {
   return result;
 }
 
-TEST(SoundAssets, EffectsStartAtOnceMatchInLoudnessAndEndInSilence) {
-  ASSERT_FALSE(std::filesystem::is_empty(kFolder));
-  for (const auto& file : std::filesystem::directory_iterator(kFolder)) {
-    const std::string name = file.path().stem().string();
-    if (name == kSilence || kLoops.contains(name)) continue;
-    SCOPED_TRACE(name);
-    const rt::Sound sound = load(name);
+/// The rendered files, judged by how the game's catalogue plays them.
+class SoundAssets : public testing::Test {
+ protected:
+  SoundAssets() {
+    game_.launch();
+    const vorlo::SoundMaster& sounds = *game_.main().soundMaster;
+    for (const auto& [name, sound] : sounds.music()) catalogue.push_back({sound.recipe(), true});
+    for (const auto& [name, sound] : sounds.effects()) catalogue.push_back({sound.recipe(), false});
+  }
+
+  struct Entry {
+    vorlo::MySound::Recipe recipe;
+    bool isTune;
+  };
+
+  bool isLooped(const std::string& asset) const {
+    return std::ranges::any_of(
+        catalogue, [&](const Entry& entry) { return entry.recipe.asset == asset && entry.recipe.loops > 1; });
+  }
+
+  std::vector<Entry> catalogue;
+
+ private:
+  harness::GameSession game_;
+};
+
+TEST_F(SoundAssets, EveryNameHasItsFileAndEveryFileAName) {
+  std::set<std::string> wanted{kSilence}, rendered;
+  for (const Entry& entry : catalogue) wanted.insert(entry.recipe.asset);
+  for (const auto& file : std::filesystem::directory_iterator(kFolder))
+    rendered.insert(file.path().stem().string());
+  EXPECT_THAT(rendered, testing::ContainerEq(wanted));
+}
+
+TEST_F(SoundAssets, EffectsStartAtOnceMatchInLoudnessAndEndInSilence) {
+  for (const auto& [recipe, isTune] : catalogue) {
+    if (isLooped(recipe.asset)) continue;
+    SCOPED_TRACE(recipe.asset);
+    const rt::Sound sound = load(recipe.asset);
     const Samples samples = sound.samples;
     EXPECT_EQ(sound.channels, 1);
     ASSERT_GE(sound.lengthMs(), 100);
     EXPECT_LE(sound.lengthMs(), 5000);
 
     const int top = peak(samples);
-    EXPECT_LT(top * (kBoosts.contains(name) ? kBoosts.at(name) : 1), 32767) << "clips";
+    EXPECT_LT(top * std::max(recipe.volume, 1.0), 32767) << "clips";
     EXPECT_NEAR(std::ranges::max(levels(samples, samplesIn(100, sound))), -20, 5);
     EXPECT_GT(peak(samples.first(samplesIn(10, sound))), top / 20) << "starts late";
     EXPECT_LT(std::abs(samples.front()), 100) << "starts with a click";
@@ -76,13 +98,14 @@ TEST(SoundAssets, EffectsStartAtOnceMatchInLoudnessAndEndInSilence) {
   }
 }
 
-TEST(SoundAssets, LoopsHaveNoGapAndNoClickAtTheSeam) {
-  for (const auto& [name, loop] : kLoops) {
-    SCOPED_TRACE(name);
-    const rt::Sound sound = load(name);
-    const Samples lap = Samples(sound.samples).subspan(samplesIn(loop.restartMs, sound));
-    ASSERT_EQ(sound.channels, loop.isTune ? 2 : 1);
-    EXPECT_GE(sound.lengthMs(), loop.isTune ? 45000 : 500);
+TEST_F(SoundAssets, LoopsHaveNoGapAndNoClickAtTheSeam) {
+  for (const auto& [recipe, isTune] : catalogue) {
+    if (recipe.loops == 1) continue;
+    SCOPED_TRACE(recipe.asset);
+    const rt::Sound sound = load(recipe.asset);
+    const Samples lap = Samples(sound.samples).subspan(samplesIn(recipe.startMs, sound));
+    ASSERT_EQ(sound.channels, isTune ? 2 : 1);
+    EXPECT_GE(sound.lengthMs(), isTune ? 45000 : 500);
     EXPECT_LT(peak(lap), 32767) << "clips";
 
     const std::vector<double> seconds = levels(lap, samplesIn(1000, sound));
@@ -102,7 +125,7 @@ TEST(SoundAssets, LoopsHaveNoGapAndNoClickAtTheSeam) {
   }
 }
 
-TEST(SoundAssets, TheStandInForMusicIsSilent) {
+TEST_F(SoundAssets, TheStandInForMusicIsSilent) {
   const rt::Sound sound = load(kSilence);
   ASSERT_FALSE(sound.samples.empty());
   EXPECT_EQ(peak(sound.samples), 0);

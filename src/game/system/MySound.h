@@ -32,6 +32,7 @@ class MySound {
   /// Takes a fade one step on for each 100 ms played. True when a fade-out has run its course.
   [[nodiscard]] bool sound_loop();
 
+  const Recipe& recipe() const { return recipe_; }
   bool isPlaying() const { return static_cast<bool>(channel_); }
   bool isLoaded() const { return sound_ != nullptr; }
   double volume() const { return channel_ ? channel_.volume() : 0; }

@@ -46,6 +46,7 @@ class MySoundManager {
 
   /// Empty when there is no current music.
   const std::string& nowBGM() const { return nowBGM_; }
+  const Registry& music() const { return music_; }
   const Registry& effects() const { return effects_; }
   /// Null for a name that is not registered.
   const MySound* findBGM(std::string_view name) const;
