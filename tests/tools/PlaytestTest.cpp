@@ -108,6 +108,7 @@ TEST_F(Playtest, TheFingerFindsItsWay) {
       tap well
     end
     expect item MIZU 2
+    expect not item MIZZU
     expect sound SE_Item
     drop MIZU itemUse_rug
     expect item MIZU 2
@@ -154,7 +155,7 @@ TEST_F(Playtest, FailsWhereAPlayerWouldAndSaysWhy) {
       {"until clear within 5", "expected clear within 5 frames, found no ending"},
       {"expect cards 0 1", "found cards none"},
       {"expect not fps 24", "expected not fps 24, found fps 24"},
-      {"expect not item MIZZU", "found MIZZU"},
+      {"expect item MIZZU", "found no such item"},
       {"expect popup MenuPop", "found it closed"},
       {"expect scene TitleScene", "found GameScene"},
       {"expect called call_x", "found these: none"},

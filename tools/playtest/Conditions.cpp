@@ -85,9 +85,9 @@ Observer item(Words& words) {
   const auto exactly = words.atNumber() ? std::optional(words.count("a count")) : std::nullopt;
   return onStage([=](const vorlo::GameScene& scene) {
     const int itemNo = scene.main.pro->getItemNo(key);
-    if (itemNo < 0) throw harness::Failure("an item of the table", key);
-    const int held = scene.itemCtrl.getItemNum(itemNo);
-    return Observation{exactly ? held == *exactly : held > 0, to_string(held) + " in the bar"};
+    const int held = itemNo < 0 ? 0 : scene.itemCtrl.getItemNum(itemNo);
+    return Observation{exactly ? held == *exactly : held > 0,
+                       itemNo < 0 ? "no such item" : to_string(held) + " in the bar"};
   });
 }
 

@@ -1,11 +1,10 @@
 #include "playtest/Player.h"
 
-#include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
 #include "game/scenes/play/GameScene.h"
 #include "game/scenes/play/ItemCtrl.h"
-#include "game/system/OneSQL.h"
-#include "game/system/StatusManager.h"
+#include "game/system/store/Sqlite.h"
+#include "game/system/store/StoreValue.h"
 #include "runtime/assets/Audit.h"
 
 namespace playtest {
@@ -13,14 +12,6 @@ namespace {
 
 constexpr std::string_view kItemPopUp = "ItemGetPop";
 constexpr std::string_view kItemPopUpButton = "ItemGetPop._in.close_btn";
-
-std::vector<int> cardsOf(int customNo, const vorlo::Pro& pro, const vorlo::StatusManager& progress) {
-  std::vector<int> cards;
-  for (int index = 0; index < pro.getStageCollectionNum(customNo); ++index) {
-    if (progress.isStageCollectionRelesed(customNo, index)) cards.push_back(index);
-  }
-  return cards;
-}
 
 }  // namespace
 
@@ -80,15 +71,18 @@ void Player::beginGesture() {
 
 std::vector<int> Player::savedCards() const {
   if (!lastStage_) throw harness::Failure("a stage whose cards these are", "none entered");
-  const vorlo::Main& main = game.main();
-  if (main.pro->STAGE_NUM() > 0) return cardsOf(*lastStage_, *main.pro, *main.stm);
+  // From the file, so that a card which the game only remembers does not count.
+  vorlo::sql::Connection save(game.saveFolder.path() + "/" + game.settings.appPrefix + "DB.db",
+                              vorlo::sql::Connection::Mode::Read);
+  const std::string stored =
+      save.queryText("SELECT value FROM etc_data_vorlo_data WHERE key = 'collectionReleaseFlgs'");
+  const auto flags = std::get<vorlo::Rows<int>>(*vorlo::decode({stored, "VVI"})).at(*lastStage_);
 
-  // At the splash the game has not read its save yet.
-  vorlo::Pro pro;
-  pro._init();
-  vorlo::StatusManager progress(*main.oneSQL, pro);
-  progress._init();
-  return cardsOf(*lastStage_, pro, progress);
+  std::vector<int> cards;
+  for (int index = 0; index < std::ssize(flags); ++index) {
+    if (flags[index] == 1) cards.push_back(index);
+  }
+  return cards;
 }
 
 // A cue that goes wrong only in some rare ending is caught here, by every case that enters its scene.
