@@ -32,6 +32,12 @@ class IFVorloStage {
   /// Every frame while that button of the hold pad is down.
   virtual void ctrl_right() {}
   virtual void ctrl_left() {}
+  /// The rest of a four-way pad, which no controller has yet.
+  virtual void ctrl_up() {}
+  virtual void ctrl_down() {}
+  virtual void ctrl_ok() {}
+  virtual void ctrl_cancel() {}
+
   /// The frame rate it wants while no popup is up. Only the last stage is asked.
   virtual int STAGE_FPS() const { return 24; }
 
