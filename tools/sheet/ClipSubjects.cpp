@@ -91,6 +91,11 @@ void clipFrame(const Request& request) {
   savePicture(*clip, kScreen, request.output);
 }
 
+void bitmap(const Request& request) {
+  const auto picture = rt::make<rt::Bitmap>(rt::BitmapData::fromLibrary(request.subject));
+  savePicture(*picture, picture->globalBounds(), request.output);
+}
+
 void stageAreas(const Request& request) {
   const auto page = rt::make<rt::Container>();
   const auto& stage = page->add<rt::Clip>(request.subject);

@@ -13,6 +13,7 @@ struct Request {
 
 void clipStrip(const Request& request);
 void clipFrame(const Request& request);
+void bitmap(const Request& request);
 void stageAreas(const Request& request);
 void poses(const Request& request);
 void faces(const Request& request);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: sheet clip NAME OUT.png [FRAME...]
        sheet frame NAME OUT.png [FRAME]
+       sheet bitmap NAME OUT.png
        sheet areas NAME OUT.png
        sheet poses RIG OUT.png [NAME...]
        sheet faces RIG OUT.png
@@ -27,7 +28,7 @@ constexpr const char* kUsage = R"(usage: sheet clip NAME OUT.png [FRAME...]
 const std::map<std::string, void (*)(const sheet::Request&)> kSubjects = {
     {"clip", sheet::clipStrip}, {"frame", sheet::clipFrame}, {"areas", sheet::stageAreas},
     {"poses", sheet::poses},    {"faces", sheet::faces},     {"drawings", sheet::drawings},
-    {"cards", sheet::cards},    {"icons", sheet::icons},
+    {"cards", sheet::cards},    {"icons", sheet::icons},     {"bitmap", sheet::bitmap},
 };
 
 int check(rt::Library& library, const std::string& pathPart) {

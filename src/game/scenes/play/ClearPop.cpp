@@ -1,4 +1,5 @@
 #include "game/scenes/play/ClearPop.h"
+#include "game/extensions/UMeng.h"
 
 #include "game/Main.h"
 #include "game/common/MyUtil.h"
@@ -9,7 +10,10 @@ namespace vorlo {
 
 void ClearPop::_init() {
   ResultPop::_init();
-  part("share_btn").hide();
+  addClickButton("share_btn", [] {  // it is never shown
+    UMeng::eventWithLabel("share_count", "clear");
+    UMeng::shareImangeText("./shareicon/icon2", "");
+  });
   addButton(caidan_btn, [this] {
     if (const std::string link = shortVideoLink(); !link.empty()) MyUtil::webOpen(link);
   });
