@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/vorlostage/PuzzleStage.h"
 
@@ -61,7 +62,8 @@ class VorloStage5 final : public PuzzleStage {
     FUKIDASHI_STAT_HAIR2,
     FUKIDASHI_STAT_HAIR3
   };
-  /// The frames of the customer's waiting pose: what is being done to his head.
+  /// What is being done to the customer's head: the frames of "FRAME_TAIKI", since he is waiting all the
+  /// while.
   enum Treatment { UNTOUCHED = 1, BLOWN, DOUSED, SNIPPED };
 
   void start() override {
@@ -164,9 +166,13 @@ class VorloStage5 final : public PuzzleStage {
     setGuestStat(GUEST_STAT_TAIKI);
     setFukidashiStat(static_cast<FukidashiStat>(nextFukidashiNo));
     putBack(MAGAZINES[nextFukidashiNo - 1]);
+    isNewWishOpening_ = true;
   }
 
-  void call_endFukidashi() { itemCanUseFlg = true; }
+  // The stage's first bubble reports too, and must not free the items while a quick player's drop is at work.
+  void call_endFukidashi() {
+    if (std::exchange(isNewWishOpening_, false)) itemCanUseFlg = true;
+  }
 
   void call_endHasami() {
     setHairStat(hairStat == HAIR_STAT_DRYED ? HAIR_STAT_MOHIKAN : HAIR_STAT_FAIL2);
@@ -272,6 +278,7 @@ class VorloStage5 final : public PuzzleStage {
   FukidashiStat fukidashiStat = FUKIDASHI_STAT_HAIR1;
   bool itemCanUseFlg = true;
   int nextFukidashiNo = 1;
+  bool isNewWishOpening_ = false;
 };
 
 const auto registered = StageRegistry::add<VorloStage5>(5);
