@@ -95,6 +95,25 @@ TEST_F(AdNetwork, TheBannerIsRetriedThreeTimesInFourAndForgetsADeadScene) {
   EXPECT_EQ(loads, 1);
 }
 
+TEST_F(AdNetwork, TheTitleShowsItsBannerOnlyOverTheStageSelect) {
+  sdk.ads.answers["isReadyBannerWithUnitId"] = true;
+  launchAs(platform::androidPhone(640, 1120));
+  report(kBannerLoaded);
+  game.suspend(1);
+  EXPECT_THAT(take(adCalls), Not(Contains("showBannerWithUnitId banner")));
+  game.finger.tap("/start_btn");
+  EXPECT_THAT(analyticsCalls, Contains("eventWithLabel launch 点击开始按钮"));
+  EXPECT_EQ(adCalls.back(), "showBannerWithUnitId banner");
+
+  game.main().sceneController->addScene(SceneClass::DataScene);
+  EXPECT_EQ(adCalls.back(), "hideBannerWithUnitId banner");
+  game.awaitScene("DataScene");
+  adCalls.clear();
+  game.main().sceneController->toTaikiFukki();
+  game.awaitScene("TitleScene");
+  EXPECT_THAT(adCalls, Contains("showBannerWithUnitId banner"));
+}
+
 TEST_F(AdNetwork, TheTwoCountdownsRunApartAndWaitForAnAd) {
   launchAs(platform::androidPhone(640, 1120));
   setInterstitialReady("interstitial-1", true);
