@@ -21,12 +21,11 @@ const std::filesystem::path kFolder = VORLO_DATA_DIR "/sounds";
 const std::string kSilence = "DummyBGM";
 
 rt::Sound load(const std::string& name) {
-  std::ifstream file(kFolder / (name + ".wav"), std::ios::binary);
-  return rt::Sound::fromWav(file);
+  return rt::Sound::fromWav(std::make_unique<std::ifstream>(kFolder / (name + ".wav"), std::ios::binary));
 }
 
 std::size_t samplesIn(double ms, const rt::Sound& sound) {
-  return static_cast<std::size_t>(ms * rt::kSampleRate / 1000) * static_cast<std::size_t>(sound.channels);
+  return static_cast<std::size_t>(ms * rt::kSampleRate / 1000) * static_cast<std::size_t>(sound.channels());
 }
 
 int peak(Samples samples) {
@@ -84,8 +83,9 @@ TEST_F(SoundAssets, EffectsStartAtOnceMatchInLoudnessAndEndInSilence) {
     if (isLooped(recipe.asset)) continue;
     SCOPED_TRACE(recipe.asset);
     const rt::Sound sound = load(recipe.asset);
-    const Samples samples = sound.samples;
-    EXPECT_EQ(sound.channels, 1);
+    const auto all = sound.read(0, sound.frames());
+    const Samples samples = all;
+    EXPECT_EQ(sound.channels(), 1);
     ASSERT_GE(sound.lengthMs(), 100);
     EXPECT_LE(sound.lengthMs(), 5000);
 
@@ -103,8 +103,9 @@ TEST_F(SoundAssets, LoopsHaveNoGapAndNoClickAtTheSeam) {
     if (recipe.loops == 1) continue;
     SCOPED_TRACE(recipe.asset);
     const rt::Sound sound = load(recipe.asset);
-    const Samples lap = Samples(sound.samples).subspan(samplesIn(recipe.startMs, sound));
-    ASSERT_EQ(sound.channels, isTune ? 2 : 1);
+    const auto all = sound.read(0, sound.frames());
+    const Samples lap = Samples(all).subspan(samplesIn(recipe.startMs, sound));
+    ASSERT_EQ(sound.channels(), isTune ? 2 : 1);
     EXPECT_GE(sound.lengthMs(), isTune ? 45000 : 500);
     EXPECT_LT(peak(lap), 32767) << "clips";
 
@@ -115,7 +116,7 @@ TEST_F(SoundAssets, LoopsHaveNoGapAndNoClickAtTheSeam) {
     EXPECT_GT(peak(lap.first(samplesIn(30, sound))), 300) << "a gap after the seam";
 
     // The jump may be no steeper than the wave that leads up to it.
-    const auto channels = static_cast<std::size_t>(sound.channels);
+    const auto channels = static_cast<std::size_t>(sound.channels());
     const Samples approach = lap.last(samplesIn(10, sound));
     int steepest = 0;
     for (std::size_t i = channels; i < approach.size(); ++i) {
@@ -127,8 +128,7 @@ TEST_F(SoundAssets, LoopsHaveNoGapAndNoClickAtTheSeam) {
 
 TEST_F(SoundAssets, TheStandInForMusicIsSilent) {
   const rt::Sound sound = load(kSilence);
-  ASSERT_FALSE(sound.samples.empty());
-  EXPECT_EQ(peak(sound.samples), 0);
+  EXPECT_EQ(peak(sound.read(0, sound.frames())), 0);
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ TEST(Timers, RunInOrderSkipMissedPeriodsAndEndWithTheirSubscription) {
   EXPECT_EQ(timers.nextDue(), 50);
 }
 
-std::shared_ptr<const Sound> mono(std::vector<std::int16_t> samples) {
-  return std::make_shared<const Sound>(Sound{1, std::move(samples)});
+std::shared_ptr<const Sound> mono(const std::vector<std::int16_t>& samples) {
+  const std::string bytes(reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
+  return std::make_shared<const Sound>(std::make_unique<std::istringstream>(bytes), 1, samples.size());
 }
 
 std::vector<int> leftSamples(Mixer& mixer, std::size_t frames) {

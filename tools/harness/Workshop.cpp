@@ -1,6 +1,5 @@
 #include "harness/Workshop.h"
 
-#include <array>
 #include <optional>
 
 #include "platform/DataFolder.h"
@@ -13,9 +12,6 @@ namespace {
 struct Workshop {
   platform::CairoRasteriser rasteriser;
   rt::Library library{platform::dataFolder(), rasteriser};
-  /// The game lets go of a tune at every stop, and reading one again takes longer than playing a stage.
-  const std::array<std::shared_ptr<const rt::Sound>, 2> tunes{library.sound("Main1Sound"),
-                                                              library.sound("Main2Sound")};
   std::optional<platform::OffscreenScreen> screen;
   rt::Rect screenShows;
 };

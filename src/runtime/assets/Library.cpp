@@ -230,10 +230,10 @@ Rgb Library::color(const Node& value) {
 std::shared_ptr<const Sound> Library::sound(const std::string& name) {
   if (auto held = cache_->sounds[name].lock()) return held;
   const std::string path = dataFolder_ + "/sounds/" + name + ".wav";
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw AssetError("cannot read " + path);
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*file) throw AssetError("cannot read " + path);
   try {
-    auto sound = std::make_shared<const Sound>(Sound::fromWav(file));
+    auto sound = std::make_shared<const Sound>(Sound::fromWav(std::move(file)));
     cache_->sounds[name] = sound;
     return sound;
   } catch (const std::runtime_error& error) {

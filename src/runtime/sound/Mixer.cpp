@@ -47,8 +47,9 @@ struct SoundChannel::Voice {
 
   float* addTo(float* sum, std::size_t count) const {
     const auto gain = static_cast<float>(volume);
-    const int channels = sound->channels;
-    const std::int16_t* frame = sound->samples.data() + cursor * channels;
+    const int channels = sound->channels();
+    const std::vector<std::int16_t> samples = sound->read(cursor, count);
+    const std::int16_t* frame = samples.data();
     for (; count > 0; --count, frame += channels) {
       *sum++ += frame[0] * gain;
       *sum++ += frame[channels - 1] * gain;
