@@ -7,6 +7,19 @@
 #include "runtime/core/Strings.h"
 
 namespace rt {
+namespace {
+
+auto entryFor(auto& entries, std::string_view key) {
+  return std::ranges::find_if(entries, [key](const Node::Entry& entry) { return entry.key.text() == key; });
+}
+
+template <class T>
+std::shared_ptr<const std::vector<T>> shared(std::vector<T> values) {
+  values.shrink_to_fit();
+  return std::make_shared<const std::vector<T>>(std::move(values));
+}
+
+}  // namespace
 
 struct Node::Converter {
   std::shared_ptr<const Origin> origin;
@@ -19,20 +32,36 @@ struct Node::Converter {
       node.kind_ = Kind::Scalar;
       node.text_ = yaml.Scalar();
     } else if (yaml.IsSequence()) {
-      node.kind_ = Kind::List;
-      for (const auto& item : yaml) node.items_.push_back(convert(item, node.line_));
+      std::vector<Node> items;
+      for (const auto& item : yaml) items.push_back(convert(item, node.line_));
+      return node.holding(std::move(items));
     } else if (yaml.IsMap()) {
-      node.kind_ = Kind::Map;
+      std::vector<Entry> entries;
       for (const auto& pair : yaml) {
         Node key = convert(pair.first, node.line_);
-        if (node.find(key.text())) key.fail("'" + key.text() + "' is given twice");
+        if (entryFor(entries, key.text()) != entries.end()) key.fail("'" + key.text() + "' is given twice");
         Node value = convert(pair.second, key.line_);
-        node.entries_.push_back({std::move(key), std::move(value)});
+        entries.push_back({std::move(key), std::move(value)});
       }
+      return node.holding(std::move(entries));
     }
     return node;
   }
 };
+
+Node Node::holding(std::vector<Node> items) const {
+  Node list = *this;
+  list.kind_ = Kind::List;
+  list.items_ = shared(std::move(items));
+  return list;
+}
+
+Node Node::holding(std::vector<Entry> entries) const {
+  Node map = *this;
+  map.kind_ = Kind::Map;
+  map.entries_ = shared(std::move(entries));
+  return map;
+}
 
 Node Node::parse(const std::string& yaml, Origin origin) {
   const Converter converter{std::make_shared<const Origin>(std::move(origin))};
@@ -63,10 +92,10 @@ int Node::integer() const {
 
 bool Node::flag() const { return choice({"false", "true"}) == 1; }
 
-Point Node::point() const { return {items(2)[0].number(), items_[1].number()}; }
+Point Node::point() const { return {items(2)[0].number(), items()[1].number()}; }
 
 Rect Node::rect() const {
-  return {items(4)[0].number(), items_[1].number(), items_[2].number(), items_[3].number()};
+  return {items(4)[0].number(), items()[1].number(), items()[2].number(), items()[3].number()};
 }
 
 std::size_t Node::choice(std::initializer_list<std::string_view> choices) const {
@@ -79,15 +108,15 @@ std::size_t Node::choice(std::initializer_list<std::string_view> choices) const 
 
 const std::vector<Node>& Node::items(std::size_t count) const {
   if (!isList()) fail("expected a list");
-  if (count != 0 && items_.size() != count) fail("expected a list of " + std::to_string(count));
-  return items_;
+  if (count != 0 && items_->size() != count) fail("expected a list of " + std::to_string(count));
+  return *items_;
 }
 
-std::vector<Node> Node::oneOrMany() const { return isList() ? items_ : std::vector{*this}; }
+std::vector<Node> Node::oneOrMany() const { return isList() ? *items_ : std::vector{*this}; }
 
 const std::vector<Node::Entry>& Node::entries() const {
   if (!isMap()) fail("expected keys with values");
-  return entries_;
+  return *entries_;
 }
 
 const Node* Node::find(std::string_view key) const {
@@ -129,23 +158,23 @@ void Node::allowOnly(std::string_view keys) const {
 }
 
 Node Node::overlaid(const Node& over, int depth) const {
-  Node result = *this;
+  std::vector<Entry> result = entries();
   for (const Entry& entry : over.entries()) {
-    const auto old = std::ranges::find(result.entries_, entry.key.text_, [](auto& e) { return e.key.text_; });
-    if (old == result.entries_.end()) {
-      result.entries_.push_back(entry);
+    const auto old = entryFor(result, entry.key.text_);
+    if (old == result.end()) {
+      result.push_back(entry);
     } else {
       const bool merge = depth > 0 && old->value.isMap() && entry.value.isMap();
       old->value = merge ? old->value.overlaid(entry.value, depth - 1) : entry.value;
     }
   }
-  return result;
+  return holding(std::move(result));
 }
 
 Node Node::without(std::string_view key) const {
-  Node result = *this;
-  std::erase_if(result.entries_, [&](const Entry& entry) { return entry.key.text_ == key; });
-  return result;
+  std::vector<Entry> result = entries();
+  std::erase_if(result, [&](const Entry& entry) { return entry.key.text_ == key; });
+  return holding(std::move(result));
 }
 
 Node Node::substituted(const Node& values) const {
@@ -154,11 +183,16 @@ Node Node::substituted(const Node& values) const {
     if (!value) fail("'" + text_ + "' is not among the clip's params");
     return *value;
   }
-  Node result = *this;
-  for (Node& item : result.items_) item = item.substituted(values);
-  for (Entry& entry : result.entries_)
-    entry = {entry.key.substituted(values), entry.value.substituted(values)};
-  return result;
+  if (isList()) {
+    std::vector<Node> result;
+    for (const Node& item : items()) result.push_back(item.substituted(values));
+    return holding(std::move(result));
+  }
+  if (!isMap()) return *this;
+  std::vector<Entry> result;
+  for (const auto& [key, value] : entries())
+    result.push_back({key.substituted(values), value.substituted(values)});
+  return holding(std::move(result));
 }
 
 }  // namespace rt

@@ -64,12 +64,16 @@ class Node {
   enum class Kind { Empty, Scalar, List, Map };
   struct Converter;
 
+  Node holding(std::vector<Node> items) const;
+  Node holding(std::vector<Entry> entries) const;
+
   Kind kind_ = Kind::Empty;
   int line_ = 0;
   std::shared_ptr<const Origin> origin_;
   std::string text_;
-  std::vector<Node> items_;
-  std::vector<Entry> entries_;
+  // Shared, since rigs and templates are copies of one another with a few changes.
+  std::shared_ptr<const std::vector<Node>> items_;
+  std::shared_ptr<const std::vector<Entry>> entries_;
 };
 
 struct Node::Entry {

@@ -53,8 +53,9 @@ class Dresser {
     if (!folder.empty() && std::ranges::find(folders_, folder) == folders_.end()) folders_.push_back(folder);
   }
 
-  std::vector<Performance::Piece> pieces(const Pose& pose, const Wardrobe& worn, const Node& where) {
-    std::vector<Performance::Piece> result;
+  std::shared_ptr<const Performance::Pieces> pieces(const Pose& pose, const Wardrobe& worn,
+                                                    const Node& where) {
+    Performance::Pieces result;
     for (const Rig::Layer& layer : rig_.views[pose.view].layers) {
       const auto name = fillIn(layer.pattern, worn, where);
       if (name) result.push_back({layer.bone, drawing(*name, where), layer.flip});
@@ -67,7 +68,9 @@ class Dresser {
       std::ranges::stable_partition(result,
                                     [&](const auto& piece) { return !rig_.isUnder(piece.bone, bone); });
     }
-    return result;
+    // Most poses are drawn with the same pieces as some other.
+    const auto same = std::ranges::find_if(made_, [&](const auto& old) { return *old == result; });
+    return same != made_.end() ? *same : made_.emplace_back(std::make_shared<Performance::Pieces>(result));
   }
 
   /// Nothing when one of its slots is empty.
@@ -99,6 +102,7 @@ class Dresser {
   std::vector<std::string> folders_;
   Library::Recolouring recolouring_;
   std::map<std::string, PicturePtr> drawings_;
+  std::vector<std::shared_ptr<const Performance::Pieces>> made_;
 };
 
 void changeLook(Look& look, const Node& key, const Rig& rig) {

@@ -13,10 +13,13 @@ struct Performance {
     int bone = 0;
     PicturePtr picture;
     bool flip = false;
+
+    bool operator==(const Piece&) const = default;
   };
   /// Back to front.
+  using Pieces = std::vector<Piece>;
   struct Outfit {
-    std::vector<Piece> awake, blinking;
+    std::shared_ptr<const Pieces> awake, blinking;
   };
   /// An outfit for each pose of a motion.
   using Costume = std::vector<Outfit>;

@@ -53,14 +53,19 @@ int Clip::frameOf(std::string_view label) const {
 
 // ---- The playhead ----
 
+void Clip::play() {
+  playing_ = true;
+  stir();
+}
+
 void Clip::jump(int frame, bool playing) {
-  playing_ = playing;
+  playing ? play() : stop();
   enter(std::clamp(frame, 1, data_.frames));
 }
 
-void Clip::advance() {
-  if (data_.frames > 1) enter(frame_ % data_.frames + 1);
-}
+bool Clip::hasMotion() const { return data_.frames > 1; }
+
+void Clip::advance() { enter(frame_ % data_.frames + 1); }
 
 void Clip::enter(int frame) {
   frame_ = frame;
@@ -74,24 +79,28 @@ void Clip::markMoved() { movedAt_ = advances; }
 void Clip::advanceTree() {
   const std::uint64_t thisAdvance = ++advances;
   std::vector<Clip*> clips;
-  collectPlaying(clips);
+  collectMoving(clips);
   for (Clip* clip : clips) {
     // The cues of those before it may have stopped, moved or removed it.
     if (clip->playing_ && clip->movedAt_ < thisAdvance && clip->isInside(*this)) clip->advance();
   }
 }
 
-void Clip::collectPlaying(std::vector<Clip*>& clips) {
-  if (playing_) clips.push_back(this);
+void Clip::collectMoving(std::vector<Clip*>& clips) {
+  if (atRest_) return;
+  const std::size_t before = clips.size();
+  if (playing_ && hasMotion()) clips.push_back(this);
   for (const auto& child : children()) {
-    if (Clip* clip = child->asClip()) clip->collectPlaying(clips);
+    if (Clip* clip = child->asClip()) clip->collectMoving(clips);
   }
+  atRest_ = clips.size() == before;
 }
 
 void Clip::stopTree() {
-  std::vector<Clip*> clips;
-  collectPlaying(clips);
-  for (Clip* clip : clips) clip->stop();
+  stop();
+  for (const auto& child : children()) {
+    if (Clip* clip = child->asClip()) clip->stopTree();
+  }
 }
 
 void Clip::rehearseTo(int frame) {

@@ -34,7 +34,7 @@ class Clip : public Container {
   std::string_view currentLabel() const;
   bool isPlaying() const { return playing_; }
 
-  void play() { playing_ = true; }
+  void play();
   void stop() { playing_ = false; }
   /// The frame's cues run inside the call, and their own stop or jump wins. An unknown label throws.
   void gotoAndPlay(int frame) { jump(frame, true); }
@@ -59,6 +59,8 @@ class Clip : public Container {
   void answer(std::string callback, std::function<void()> handler);
   /// What a `call` cue does, for a clip class that decides in code whether to call.
   void callOwner(const std::string& callback);
+  /// Whether advancing can change it.
+  virtual bool hasMotion() const;
   /// One frame of a playing clip.
   virtual void advance();
   /// The parent's timeline shows `frame`, and this clip is its part `part`.
@@ -82,7 +84,7 @@ class Clip : public Container {
   void runCues();
   void runCue(const Cue& cue);
   void call(const std::string& callback, const SourceLine& where);
-  void collectPlaying(std::vector<Clip*>& clips);
+  void collectMoving(std::vector<Clip*>& clips);
 
   const ClipData& data_;
   std::vector<Slot> slots_;

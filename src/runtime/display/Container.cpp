@@ -20,6 +20,7 @@ void Container::addChild(std::shared_ptr<DisplayObject> child) {
 void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
   child->removeFromParent();
   child->parent_ = this;
+  stir();
   children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())),
                    std::move(child));
 }
@@ -30,6 +31,10 @@ void Container::removeChild(DisplayObject& child) {
   child.parent_ = nullptr;
   Runtime::current().retire(std::move(children_[index]));
   children_.erase(children_.begin() + index);
+}
+
+void Container::stir() {
+  for (Container* outer = this; outer; outer = outer->parent()) outer->atRest_ = false;
 }
 
 void Container::removeChildren() {

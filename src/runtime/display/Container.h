@@ -65,6 +65,11 @@ class Container : public DisplayObject {
 
  protected:
   Hit hitContent(Point point) override;
+  /// Says that something here may have begun to move.
+  void stir();
+
+  /// An advance found nothing here or inside to move. Most of a tree is so, and is then passed over.
+  bool atRest_ = false;
 
  private:
   DisplayObject* findChild(std::string_view name) const;

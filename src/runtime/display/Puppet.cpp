@@ -73,7 +73,7 @@ void Puppet::settle() const {
 const std::vector<Performance::Piece>& Puppet::pieces() const {
   settle();
   const bool blinking = isPlaying() && !frame_->frozen && age_ % kBlinkEvery >= kBlinkEvery - kBlinkFrames;
-  return blinking ? outfit_->blinking : outfit_->awake;
+  return blinking ? *outfit_->blinking : *outfit_->awake;
 }
 
 const Matrix& Puppet::boneMatrix(int bone) const {
