@@ -74,6 +74,7 @@ void Runtime::prepare() {
   if (!picturesWanted.hasListeners()) return;
   std::vector<PictureUse> uses;
   surface_->listPictures(uses, 1);
+  picturesExpected.emit(uses);
   picturesWanted.emit(uses);
 }
 

@@ -52,6 +52,8 @@ class Runtime {
 
   /// Once a frame, after the clips have advanced.
   Signal<> enterFrame;
+  /// `prepare` asks for what is not in the tree yet.
+  Signal<std::vector<PictureUse>&> picturesExpected;
   Signal<> activated, deactivated, exiting;
   /// A clip has reached a `sound` cue. What the name means is the application's affair.
   Signal<std::string_view> soundCued;

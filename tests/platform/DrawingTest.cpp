@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -22,9 +21,9 @@ class CountingRasteriser : public rt::Rasteriser {
  public:
   rt::Rect measure(const rt::Svg& drawing) override { return real_.measure(drawing); }
   double advance(std::string_view text, const rt::Font& font) override { return real_.advance(text, font); }
-  rt::Image paint(const rt::Picture& picture, double scale) override {
+  rt::Image paintPart(const rt::Picture& picture, double scale, const rt::Rect& area) override {
     ++paints;
-    return real_.paint(picture, scale);
+    return real_.paintPart(picture, scale, area);
   }
 
   std::atomic<int> paints = 0;
@@ -156,15 +155,9 @@ TEST_F(Drawing, TextStandsOnItsBaselineInsideAnEvenOutline) {
   EXPECT_EQ(outline, (rt::Rect{letter.x - 8, letter.y - 8, letter.width + 16, letter.height + 16}));
 }
 
-class EachRenderer : public Drawing, public testing::WithParamInterface<const char*> {
- protected:
-  EachRenderer() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam()); }
-};
-
-TEST_P(EachRenderer, ShowsWhatTheRasteriserPaints) {
+TEST_F(Drawing, TheScreenShowsWhatTheRasteriserPaints) {
   const auto text = picture(rt::TextRun{"前进 Go", {30, true}, 0xffffff, 3, 0x202020});
   const auto window = picture(rt::Fill{{60, 60, 70, 50}});
-  const bool software = GetParam() == std::string_view("software");
   const Matrix beside = Matrix::translation(120, 110);
   const struct {
     const char* name;
@@ -173,7 +166,7 @@ TEST_P(EachRenderer, ShowsWhatTheRasteriserPaints) {
   } cases[]{
       {"upright", put(badge, middle) + put(text, Matrix::translation(20, 170))},
       {"shrunk", put(badge, Matrix::placement({100, 100}, 0, 0.7, 0.7))},
-      {"mirrored", put(badge, Matrix::placement({100, 100}, 0, -1, 1)), software},
+      {"mirrored", put(badge, Matrix::placement({100, 100}, 0, -1, 1))},
       {"turned", put(badge, Matrix::placement({100, 100}, 30, 1.2, -0.9)), true},
       {"faded", put(badge, middle, {}, 0.4f) + put(window, {}, rt::ColorTransform::tint(0xff0000, 0.5), 0.5)},
       {"tinted", put(badge, middle, rt::ColorTransform::tint(0x40ff80, 0.6f), 0.8f)},
@@ -192,39 +185,55 @@ TEST_P(EachRenderer, ShowsWhatTheRasteriserPaints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawing, EachRenderer, testing::Values("opengl", "software"));
+TEST_F(Drawing, BandsAndTilesLeaveNoSeamAtAnyAngle) {
+  const auto ramp = svg(R"svg(
+      <linearGradient id="g" gradientUnits="userSpaceOnUse" x1="-200" y1="-200" x2="200" y2="200">
+        <stop stop-color="#f80"/><stop offset="1" stop-color="#08f"/>
+      </linearGradient>
+      <rect x="-300" y="-300" width="600" height="600" fill="url(#g)"/>)svg");
+  OffscreenScreen screen(rasteriser, 400, 400, kStage);
+  for (const double degrees : {0.0, 0.01, 37.0, 90.0, 180.0, 251.0}) {
+    const rt::DrawList list = put(ramp, Matrix::placement({100, 100}, degrees, 1, 1));
+    EXPECT_EQ(pixelsApart(screen.capture(list), paint(list, 2), 2), 0) << degrees;
+  }
+  for (const double squash : {1e-2, 1e-4, 1e-17})
+    EXPECT_EQ(screen.capture(sky + put(ramp, Matrix::placement({100, 100}, 30, 1, squash))).at(399, 0),
+              0xff2060a0);
+}
 
 TEST_F(Drawing, APreparedSceneMovesAndZoomsWithoutRasterising) {
   OffscreenScreen screen(rasteriser, 200, 200, kStage);
-  screen.prepare({{backdrop}, {disc}});
+  screen.prepare({{backdrop}, {.picture = disc, .turns = true}});
+  for (const auto& each : {backdrop, disc}) each->traceSilhouette();
   rasteriser.paints = 0;
   rt::DrawList list;
   for (int frame = 1; frame <= 30; ++frame) {
     const double zoom = 1 + frame * 0.02;
-    list = put(badge, middle) + put(backdrop, Matrix::scaling(zoom, zoom)) +
+    list = put(backdrop, Matrix::scaling(zoom, zoom)) +
            put(disc, Matrix::placement({frame * 1.3, 50}, frame * 7, 1, 1)) +
            put(badge, Matrix::translation(900, 0));
     EXPECT_TRUE(screen.show(list));
   }
   EXPECT_EQ(rasteriser.paints, 0);
 
-  EXPECT_TRUE(screen.show(list)) << "the backdrop has come to rest, and is sharpened";
-  EXPECT_EQ(rasteriser.paints, 1);
+  EXPECT_EQ(pixelsApart(screen.capture(list), paint(list), 64), 0) << "at rest, the backdrop is sharpened";
+  EXPECT_GT(rasteriser.paints, 0);
+  screen.show(list);
   EXPECT_FALSE(screen.show(list));
 }
 
-TEST_F(Drawing, TexturesGoWithTheirPicturesOrWhenNotWanted) {
+TEST_F(Drawing, SpritesGoWithTheirPicturesOrWhenNotWanted) {
   OffscreenScreen screen(rasteriser, 200, 200, kStage);
   screen.prepare({{backdrop, 1000}});
-  EXPECT_LT(screen.textureBytes(), 16'000'000u);
+  EXPECT_LT(rasteriser.paints, 40) << "it is magnified only so far";
   screen.prepare({});
-  EXPECT_EQ(screen.textureBytes(), 0u);
+  EXPECT_EQ(screen.spriteCount(), 0u);
 
   screen.show(put(svg(R"(<circle r="9"/>)")));
-  EXPECT_GT(screen.textureBytes(), 0u);
+  EXPECT_GT(screen.spriteCount(), 0u);
   screen.show({});
   screen.show(sky);
-  EXPECT_EQ(screen.textureBytes(), 0u);
+  EXPECT_EQ(screen.spriteCount(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/lib/BitmapDataMaster.h"
 
+#include <utility>
+
 #include "game/lib/Pro.h"
 #include "runtime/Runtime.h"
 #include "runtime/assets/Library.h"
@@ -13,6 +15,11 @@ std::string raritySuffix(int rarity) {
 }
 
 }  // namespace
+
+BitmapDataMaster::BitmapDataMaster(const Pro& pro)
+    : pro(pro), preparing_(rt::Runtime::current().picturesExpected.listen([this](auto& uses) {
+        for (const rt::PicturePtr& picture : std::exchange(askedFor_, {})) uses.push_back({picture});
+      })) {}
 
 void BitmapDataMaster::_init() {
   for (int rarity = Pro::COLLECTION_RARE_1; rarity <= Pro::COLLECTION_RARE_3; ++rarity) {
@@ -41,10 +48,23 @@ rt::BitmapData BitmapDataMaster::getDataIcon(int displayNo, int index) {
   return picture(DATAICON_NAME + std::to_string(displayNo + 1) + "_" + std::to_string(index + 1));
 }
 
+void BitmapDataMaster::expectStage(int displayNo) {
+  getStageIcon(displayNo);
+  const int customNo = pro.transrateStageCustomNo(displayNo);
+  for (int index = 0; index < pro.getStageCollectionNum(customNo); ++index) {
+    getDataIcon(displayNo, index);
+    getDataIconWaku(pro.getCollectionRare(pro.getCollectionNo(customNo, index)));
+  }
+}
+
 rt::BitmapData BitmapDataMaster::picture(const std::string& name) {
-  if (const auto made = pictures_.find(name); made != pictures_.end()) return made->second;
-  if (!rt::Runtime::current().library().has(rt::AssetKind::Clip, name)) return {};
-  return pictures_[name] = rt::BitmapData::fromLibrary(name);
+  auto made = pictures_.find(name);
+  if (made == pictures_.end()) {
+    if (!rt::Runtime::current().library().has(rt::AssetKind::Clip, name)) return {};
+    made = pictures_.emplace(name, rt::BitmapData::fromLibrary(name)).first;
+  }
+  askedFor_.insert(made->second.picture());
+  return made->second;
 }
 
 }  // namespace vorlo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "runtime/display/Bitmap.h"
@@ -10,7 +11,8 @@ namespace vorlo {
 class Pro;
 
 /// The pictures of items, stages and cards, each made from the library once. A picture that the library
-/// lacks, as it does for a stage that is not built yet, comes back empty.
+/// lacks, as it does for a stage that is not built yet, comes back empty. Those that a scene asks for while
+/// it is being built are rasterised behind its curtain.
 class BitmapDataMaster {
  public:
   static constexpr const char* ITEM_ICON_NAME = "IMG_ICON_";
@@ -19,7 +21,7 @@ class BitmapDataMaster {
   static constexpr const char* DATAICON_WAKU_NAME = "IMG_DataIconWaku";
   static constexpr const char* DATAICON_NAME = "IMG_ZUKAN_";
 
-  explicit BitmapDataMaster(const Pro& pro) : pro(pro) {}
+  explicit BitmapDataMaster(const Pro& pro);
   /// Makes the cards' backs and frames ahead.
   void _init();
 
@@ -30,12 +32,16 @@ class BitmapDataMaster {
   rt::BitmapData getDataIconWaku(int rarity);
   /// The picture of a stage's card.
   rt::BitmapData getDataIcon(int displayNo, int index);
+  /// Asks ahead for the icon of a stage and the cards that it can award.
+  void expectStage(int displayNo);
 
  private:
   rt::BitmapData picture(const std::string& name);
 
   const Pro& pro;
   std::map<std::string, rt::BitmapData> pictures_;
+  std::set<rt::PicturePtr> askedFor_;
+  rt::Subscription preparing_;
 };
 
 }  // namespace vorlo

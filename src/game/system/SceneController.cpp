@@ -49,6 +49,8 @@ void notify(IFScene& scene, void (IFScene::*notice)()) {
 SceneController::SceneController(Main& main) : main_(main), loading_(rt::make<rt::Clip>("Loading")) {
   loading_->setName("loading");
   loading_->part("_in").gotoAndStop(1);
+  preparing_ =
+      rt::Runtime::current().picturesExpected.listen([this](auto& uses) { loading_->listPictures(uses, 1); });
 }
 
 void SceneController::registScence(SceneClass sceneClass, Factory factory) {

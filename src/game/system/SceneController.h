@@ -78,7 +78,7 @@ class SceneController {
   FrameRateGate::Rule usualRule_;
   std::optional<FrameRateGate::Rule> onetimeRule_;
   FrameRateGate gate_;
-  rt::Subscription change_;
+  rt::Subscription change_, preparing_;
   std::optional<ZrPushIOS> push_;
 };
 

@@ -86,7 +86,6 @@ void MainLoop::handle(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_BACKSPACE && runtime_.focus()) runtime_.focus()->eraseLast();
       break;
     case SDL_WINDOWEVENT: handle(event.window); break;
-    case SDL_RENDER_DEVICE_RESET: window_.restart(); break;
     case SDL_AUDIODEVICEREMOVED:
       if (speaker_.plays(event.adevice.which)) speaker_.lost();
       break;

@@ -22,7 +22,7 @@ rt::Point sizeForDisplay() {
 }  // namespace
 
 Window::Window(rt::Rasteriser& rasteriser)
-    : Screen(openWindow(nullptr, sizeForDisplay), rasteriser, {0, 0, kStageWidth, kStageHeight}, true) {
+    : Screen(openWindow(nullptr, sizeForDisplay), rasteriser, {0, 0, kStageWidth, kStageHeight}) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the mouse
   SDL_EnableScreenSaver();
   SDL_StopTextInput();

@@ -19,7 +19,6 @@ class Window : public Screen {
   rt::Point toStage(int x, int y) const;
 
   using Screen::invalidate;
-  using Screen::restart;
 };
 
 }  // namespace platform

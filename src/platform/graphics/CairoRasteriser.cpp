@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/graphics/Blending.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Pixels.h"
 #include "platform/graphics/SvgPainter.h"
@@ -31,9 +32,9 @@ double CairoRasteriser::advance(std::string_view text, const rt::Font& font) {
   return typeface(font).advance(text) * font.size;
 }
 
-rt::Image CairoRasteriser::paint(const rt::Picture& picture, double scale) {
+rt::Image CairoRasteriser::paintPart(const rt::Picture& picture, double scale, const rt::Rect& area) {
   const rt::Matrix matrix = rt::Matrix::scaling(scale, scale);
-  rt::Image image = blankImage(matrix.map(picture.bounds()));
+  rt::Image image = blankImage(matrix.map(picture.bounds()).intersected(area));
   if (image.pixels.empty()) return image;
   if (const auto* run = std::get_if<rt::TextRun>(&picture.source())) {
     const std::scoped_lock lock(typesetting_);
@@ -95,7 +96,7 @@ void CairoRasteriser::draw(const rt::DrawCommand& command, const rt::Matrix& vie
   rt::Image layer = layerOver(target, matrix.map(command.picture->bounds()));
   if (layer.pixels.empty()) return;
   draw(*command.picture, matrix, layer);
-  transformColors(layer, command.paint.color);
+  transformColors(layer.pixels, command.paint.color);
   Canvas(target).draw(layer, command.paint.alpha);
 }
 

@@ -22,7 +22,7 @@ class CairoRasteriser final : public rt::Rasteriser {
 
   rt::Rect measure(const rt::Svg& drawing) override;
   double advance(std::string_view text, const rt::Font& font) override;
-  rt::Image paint(const rt::Picture& picture, double scale) override;
+  rt::Image paintPart(const rt::Picture& picture, double scale, const rt::Rect& area) override;
 
  private:
   Typeface& typeface(const rt::Font& font);

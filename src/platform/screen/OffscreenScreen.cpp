@@ -3,15 +3,15 @@
 namespace platform {
 
 OffscreenScreen::OffscreenScreen(rt::Rasteriser& rasteriser, int width, int height, const rt::Rect& visible)
-    : Screen(openWindow("offscreen", [=] { return rt::Point(width, height); }), rasteriser, visible, false) {}
+    : Screen(openWindow("offscreen", [=] { return rt::Point(width, height); }), rasteriser, visible) {}
 
 rt::Image OffscreenScreen::capture(const rt::DrawList& list) {
-  do renderer_->draw(list);
-  while (renderer_->textures().canImprove());
   invalidate();
-  return gpu_.read(renderer_->output());
+  for (;;) {
+    const rt::Image& frame = renderer_->draw(list);
+    renderer_->sprites().awaitSharpening();
+    if (!renderer_->sprites().canImprove()) return frame;
+  }
 }
-
-void OffscreenScreen::finish() { gpu_.read({0, 0, 1, 1}); }
 
 }  // namespace platform

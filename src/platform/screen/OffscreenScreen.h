@@ -13,8 +13,6 @@ class OffscreenScreen : public Screen {
 
   /// What a player sees once that list has stood for a moment.
   rt::Image capture(const rt::DrawList& list);
-  /// Returns when all that `show` began is on the screen.
-  void finish();
 };
 
 }  // namespace platform

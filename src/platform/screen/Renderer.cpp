@@ -1,15 +1,14 @@
 #include "platform/screen/Renderer.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/graphics/Pixels.h"
+#include "platform/screen/Painter.h"
 
 namespace platform {
 namespace {
 
-using Kind = rt::DrawCommand::Kind;
-using Channels = std::array<float, 3>;
+constexpr double kStripHeight = 40;
 
 rt::Matrix fitted(const rt::Rect& visible, const rt::Rect& output) {
   const double scale = std::max(output.width / visible.width, output.height / visible.height);
@@ -18,17 +17,9 @@ rt::Matrix fitted(const rt::Rect& visible, const rt::Rect& output) {
 
 bool isUpright(const rt::Matrix& matrix) { return std::abs(matrix.b) + std::abs(matrix.c) < 1e-6; }
 
-bool encloses(const rt::Rect& outer, const rt::Rect& inner) {
-  return outer.left() <= inner.left() && outer.top() <= inner.top() && outer.right() >= inner.right() &&
-         outer.bottom() >= inner.bottom();
-}
-
-rt::Rect inset(const rt::Rect& box, double by) {
-  return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
-}
-
 // A hairline keeps one pixel.
 rt::Rect snapped(const rt::Rect& box) {
+  if (box.empty()) return {};
   const double left = std::round(box.left()), top = std::round(box.top());
   return {left, top, std::max(1.0, std::round(box.right()) - left),
           std::max(1.0, std::round(box.bottom()) - top)};
@@ -38,159 +29,105 @@ const rt::Fill* uprightFill(const rt::DrawCommand& command) {
   return isUpright(command.paint.matrix) ? std::get_if<rt::Fill>(&command.picture->source()) : nullptr;
 }
 
-Channels transformed(rt::Rgb color, const rt::ColorTransform& transform) {
-  Channels result{};
-  for (int i = 0; i < 3; ++i) {
-    const auto value = static_cast<float>((color >> (16 - 8 * i)) & 0xff);
-    result[i] = std::clamp((value * transform.multiplier[i] + transform.offset[i]) / 255, 0.f, 1.f);
-  }
-  return result;
-}
-
-// Nothing when no channel comes out above zero.
-std::optional<Channels> positivePart(Channels channels, float factor, float bias = 0) {
-  for (float& channel : channels) channel = std::max(0.f, channel * factor + bias);
-  return channels == Channels{} ? std::nullopt : std::optional(channels);
-}
-
 }  // namespace
 
-Renderer::Renderer(Gpu& gpu, rt::Rasteriser& rasteriser, const rt::Rect& visible)
-    : gpu_(gpu),
-      rasteriser_(rasteriser),
-      output_(gpu.output()),
-      view_(fitted(visible, output_)),
-      textures_(gpu, rasteriser, view_.a) {}
+/// A sprite, a masked stretch, or else a plain box.
+struct Renderer::Step {
+  rt::Rect reach;  ///< the pixels it may touch
+  rt::Paint paint;
+  rt::Rgb color = 0;
+  const Sprite* sprite = nullptr;
+  Steps content, mask;
 
-void Renderer::draw(const rt::DrawList& list) {
-  textures_.beginFrame();
-  draw(list, {.clip = output_}, Quad{.box = output_, .color = {}, .blend = Blend::Replace});
+  /// Nothing behind it shows in that box.
+  bool hides(const rt::Rect& box) const {
+    if (!mask.empty() || paint.alpha < 1 || reach.intersected(box) != box) return false;
+    return !sprite || sprite->isOpaqueIn(paint.matrix.inverted().map(box));
+  }
+
+  void draw(const Painter& whole) const {
+    const Painter painter = whole.within(reach);
+    if (painter.clip().empty()) return;
+    if (sprite) return painter.draw(*sprite, paint);
+    if (mask.empty()) return painter.fill(color, paint);
+    painter.drawThrough(layerOf(content, painter.clip()), layerOf(mask, painter.clip()));
+  }
+
+  static void drawAll(const Steps& steps, const Painter& painter) {
+    auto first = steps.end();
+    while (first != steps.begin() && !(--first)->hides(painter.clip())) continue;
+    std::for_each(first, steps.end(), [&](const Step& step) { step.draw(painter); });
+  }
+
+  static rt::Image layerOf(const Steps& steps, const rt::Rect& box) {
+    rt::Image layer = blankImage(box);
+    drawAll(steps, Painter(layer, box));
+    return layer;
+  }
+};
+
+Renderer::Renderer(rt::Rasteriser& rasteriser, const rt::Rect& visible, const rt::Rect& output)
+    : output_(output),
+      view_(fitted(visible, output)),
+      sprites_(rasteriser, view_.a),
+      frame_(blankImage(output)) {}
+
+const rt::Image& Renderer::draw(const rt::DrawList& list) {
+  Steps steps{{.reach = output_, .color = 0x000000}};
+  steps.reserve(list.size() + 1);
+  sprites_.beginFrame();
+  plan(list, output_, steps);
+  workers_.run(static_cast<std::size_t>(std::ceil(output_.height / kStripHeight)), [&](std::size_t index) {
+    const rt::Rect strip{0, static_cast<double>(index) * kStripHeight, output_.width, kStripHeight};
+    Step::drawAll(steps, Painter(frame_, strip.intersected(output_)));
+  });
+  sprites_.endFrame();
+  return frame_;
 }
 
-void Renderer::draw(Commands commands, const Target& target, std::optional<Quad> ground) {
-  const std::vector<Step> steps = plan(commands, target.clip);
-  gpu_.aim(target.layer, target.clip);
-  if (ground && (steps.empty() || !encloses(steps.front().hides, target.clip))) gpu_.draw(*ground);
-  for (const Step& step : steps) {
-    if (step.commands.front().kind == Kind::BeginMask) {
-      drawMasked(step, target);
-      gpu_.aim(target.layer, target.clip);
+void Renderer::plan(Commands commands, const rt::Rect& clip, Steps& steps) {
+  while (!commands.empty()) {
+    if (commands.front().kind == rt::DrawCommand::Kind::BeginMask) {
+      const MaskedStretch stretch(commands);
+      planMasked(stretch, clip, steps);
+      commands = commands.subspan(stretch.size());
     } else {
-      drawPicture(step);
+      planPicture(commands.front(), clip, steps);
+      commands = commands.subspan(1);
     }
   }
 }
 
-std::vector<Renderer::Step> Renderer::plan(Commands commands, const rt::Rect& clip) {
-  std::vector<Commands> parts;
-  while (!commands.empty()) {
-    const std::size_t size = commands.front().kind == Kind::BeginMask ? MaskedStretch(commands).size() : 1;
-    parts.push_back(commands.first(size));
-    commands = commands.subspan(size);
-  }
+void Renderer::planMasked(const MaskedStretch& stretch, const rt::Rect& clip, Steps& steps) {
+  const rt::Rect box = stretch.reach(view_);
+  if (stretch.mask.size() == 1 && uprightFill(stretch.mask.front()))
+    return plan(stretch.content, snapped(box).intersected(clip), steps);
 
-  // From the front, so that what is hidden is not even rasterised.
-  std::vector<Step> steps;
-  std::vector<rt::Rect> hidden;
-  for (const Commands part : parts | std::views::reverse) {
-    const auto& [kind, picture, paint] = part.front();
-    if (picture && (paint.alpha <= 0 || !paint.matrix.invertible())) continue;
-    const rt::Rect box =
-        picture ? (view_ * paint.matrix).map(picture->bounds()) : MaskedStretch(part).reach(view_);
-    if (box.empty()) continue;
-    Step step{part, inset(wholePixels(box), -1).intersected(clip)};
-    const auto hidesStep = [&](const rt::Rect& front) { return encloses(front, step.reach); };
-    if (step.reach.empty() || std::ranges::any_of(hidden, hidesStep)) continue;
-    if (picture) place(step);
-    if (!step.hides.empty()) hidden.push_back(step.hides);
-    steps.push_back(std::move(step));
-  }
-  std::ranges::reverse(steps);
-  return steps;
+  Step step{.reach = wholePixels(box).intersected(clip)};
+  plan(stretch.content, step.reach, step.content);
+  plan(stretch.mask, step.reach, step.mask);
+  if (!step.mask.empty()) steps.push_back(std::move(step));
 }
 
-void Renderer::place(Step& step) {
-  const rt::DrawCommand& command = step.commands.front();
-  const rt::Matrix matrix = view_ * command.paint.matrix;
-  Quad& quad = step.quad;
-  rt::Rect opaque;
-  if (const rt::Fill* fill = uprightFill(command)) {
-    opaque = step.reach = snapped(matrix.map(fill->box)).intersected(step.reach);
-    quad = {.box = opaque, .color = transformed(fill->color, command.paint.color)};
+void Renderer::planPicture(const rt::DrawCommand& command, const rt::Rect& clip, Steps& steps) {
+  rt::Paint paint = command.paint;
+  const rt::Matrix matrix = view_ * paint.matrix;
+  if (paint.alpha <= 0 || !matrix.invertible()) return;
+  const rt::Rect box = matrix.map(command.picture->bounds());
+  if (box.intersected(clip).empty()) return;
+  if (const rt::Fill* fill = uprightFill(command))
+    return steps.push_back({snapped(box).intersected(clip), paint, fill->color});
+
+  const double scale = matrix.magnification();
+  const bool undistorted = isUpright(matrix) && sameScale(std::abs(matrix.a), std::abs(matrix.d));
+  const Sprite& sprite = sprites_.sprite(command.picture, scale, undistorted);
+  if (undistorted && sameScale(sprite.scale(), scale)) {
+    paint.matrix = rt::Matrix::translation(std::round(matrix.tx), std::round(matrix.ty)) *
+                   rt::Matrix::scaling(std::copysign(1, matrix.a), std::copysign(1, matrix.d));
   } else {
-    const double scale = matrix.magnification();
-    const bool undistorted = isUpright(matrix) && sameScale(std::abs(matrix.a), std::abs(matrix.d));
-    const Sprite& sprite = step.sprite = textures_.sprite(command.picture, scale, undistorted);
-    quad = {.box = sprite.box, .texture = sprite.texture, .color = command.paint.color.multiplier};
-    quad.smooth = !undistorted || !sameScale(sprite.scale, scale);
-    quad.matrix =
-        quad.smooth
-            ? matrix * rt::Matrix::scaling(1 / sprite.scale, 1 / sprite.scale)
-            : rt::Matrix{std::copysign(1, matrix.a), 0, 0, std::copysign(1, matrix.d), std::round(matrix.tx),
-                         std::round(matrix.ty)};
-    const rt::Rect core = inset(sprite.core, quad.smooth ? 1 : 0);
-    if (isUpright(matrix) && !core.empty()) opaque = quad.matrix.map(core);
+    paint.matrix = matrix * rt::Matrix::scaling(1 / sprite.scale(), 1 / sprite.scale());
   }
-  quad.alpha = command.paint.alpha;
-  if (quad.alpha >= 1) step.hides = opaque;
-  if (encloses(step.hides, step.reach)) quad.blend = Blend::Replace;
-}
-
-// A quad's colour can only darken its texture. The rest of a colour transform is added in further passes.
-void Renderer::drawPicture(const Step& step) {
-  if (step.quad.box.empty()) return;
-  const auto& [kind, picture, paint] = step.commands.front();
-  if (!step.quad.texture || paint.color == rt::ColorTransform{}) return gpu_.draw(step.quad);
-
-  const auto gain = positivePart(paint.color.multiplier, 1, -1);
-  const auto raise = positivePart(paint.color.offset, 1 / 255.f);
-  const auto lower = positivePart(paint.color.offset, -1 / 255.f);
-  if ((gain || raise || lower) && gpu_.isSoftware()) return drawWithoutGpu(step);
-
-  Quad quad = step.quad;
-  const auto pass = [&](Blend blend, const std::optional<Channels>& color) {
-    if (!color) return;
-    quad.blend = blend;
-    quad.color = *color;
-    gpu_.draw(quad);
-  };
-  gpu_.draw(quad);
-  pass(Blend::Add, gain);
-  if (!raise && !lower) return;
-  quad.texture = step.quad.blend == Blend::Replace ? Texture{} : textures_.silhouette(picture, step.sprite);
-  pass(Blend::Add, raise);
-  pass(Blend::Subtract, lower);
-}
-
-void Renderer::drawMasked(const Step& step, const Target& target) {
-  const MaskedStretch stretch(step.commands);
-  if (stretch.mask.size() == 1 && uprightFill(stretch.mask.front())) {
-    const rt::Rect clip = snapped(stretch.reach(view_)).intersected(target.clip);
-    if (!clip.empty()) draw(stretch.content, {target.layer, clip, target.layersTaken});
-    return;
-  }
-  if (gpu_.isSoftware()) return drawWithoutGpu(step);
-
-  const Target content = drawOnLayer(stretch.content, step.reach, target.layersTaken);
-  const Target mask = drawOnLayer(stretch.mask, step.reach, content.layersTaken);
-  gpu_.aim(content.layer, step.reach);
-  gpu_.draw({.box = output_, .texture = mask.layer, .blend = Blend::Cut});
-  gpu_.aim(target.layer, step.reach);
-  gpu_.draw({.box = output_, .texture = content.layer});
-}
-
-Renderer::Target Renderer::drawOnLayer(Commands commands, const rt::Rect& clip, std::size_t index) {
-  if (index == layers_.size()) layers_.push_back(gpu_.makeLayer());
-  const Target target{layers_[index], clip, index + 1};
-  draw(commands, target, Quad{.box = clip, .alpha = 0, .blend = Blend::Replace});
-  return target;
-}
-
-void Renderer::drawWithoutGpu(const Step& step) {
-  rt::Collage collage{step.reach, {step.commands.begin(), step.commands.end()}};
-  for (rt::DrawCommand& command : collage.commands) command.paint.matrix = view_ * command.paint.matrix;
-  const rt::Image image = rasteriser_.paint(rt::Picture(std::move(collage), rasteriser_), 1);
-  if (!image.pixels.empty()) gpu_.draw({.box = boxOf(image), .texture = gpu_.upload(unfolded(image))});
+  steps.push_back({wholePixels(paint.matrix.map(sprite.box())).intersected(clip), paint, 0, &sprite});
 }
 
 }  // namespace platform

@@ -8,28 +8,43 @@
 
 namespace platform {
 
-Screen::Screen(WindowPtr window, rt::Rasteriser& rasteriser, const rt::Rect& visible, bool waitForDisplay)
-    : window_(std::move(window)), gpu_(*window_, waitForDisplay), rasteriser_(rasteriser), visible_(visible) {
-  restart();
+Screen::Screen(WindowPtr window, rt::Rasteriser& rasteriser, const rt::Rect& visible)
+    : window_(std::move(window)), rasteriser_(rasteriser), visible_(visible) {
+  surface();
 }
 
 bool Screen::show(const rt::DrawList& list) {
-  if (gpu_.output() != renderer_->output()) restart();  // moved to a display of another density
-  if (shown_ == list && !renderer_->textures().canImprove()) return false;
-  renderer_->draw(list);
-  gpu_.present();
+  const SDL_Surface& target = surface();
+  if (shown_ == list && !renderer_->sprites().canImprove()) return false;
+  const rt::Image& frame = renderer_->draw(list);
+  SDL_ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_RGB888, frame.pixels.data(), frame.width * 4,
+                    target.format->format, target.pixels, target.pitch);
+  SDL_UpdateWindowSurface(window_.get());
   shown_ = list;
   return true;
 }
 
 void Screen::prepare(const std::vector<rt::PictureUse>& uses) {
-  renderer_->textures().prepare(uses);
-  gpu_.warmUp();
+  tracing_ = {};
+  renderer_->sprites().prepare(uses);
+  // While the curtain opens, so that the first touch of a drawing does not have to.
+  tracing_ = std::jthread([uses](const std::stop_token& stop) {
+    for (const rt::PictureUse& use : uses) {
+      if (stop.stop_requested()) return;
+      if (std::holds_alternative<rt::Svg>(use.picture->source())) use.picture->traceSilhouette();
+    }
+  });
 }
 
-void Screen::restart() {
-  renderer_.emplace(gpu_, rasteriser_, visible_);
-  invalidate();
+SDL_Surface& Screen::surface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) throwSdlError("cannot draw in the window");
+  // It changes when the window is moved to a display of another density.
+  if (const rt::Rect output(0, 0, surface->w, surface->h); !renderer_ || renderer_->output() != output) {
+    renderer_.emplace(rasteriser_, visible_, output);
+    invalidate();
+  }
+  return *surface;
 }
 
 std::shared_ptr<SDL_Window> openWindow(const char* driver, const std::function<rt::Point()>& size) {
@@ -41,8 +56,9 @@ std::shared_ptr<SDL_Window> openWindow(const char* driver, const std::function<r
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (chosen == "offscreen" || chosen == "dummy")) {
     throw std::runtime_error(kNoDisplay);
   }
+  // These take finished pixels as they are. Going through OpenGL would only cost time and memory.
+  if (chosen == "x11" || chosen == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const auto [width, height] = size();
-  // Hidden, because SDL makes the window anew when the renderer asks for OpenGL.
   SDL_Window* window =
       SDL_CreateWindow("Vorlo 3", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(width),
                        static_cast<int>(height), SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);

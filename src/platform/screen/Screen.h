@@ -3,8 +3,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "platform/screen/Renderer.h"
+
+struct SDL_Surface;
+struct SDL_Window;
 
 namespace platform {
 
@@ -15,28 +19,29 @@ class Screen {
   bool show(const rt::DrawList& list);
   /// For `Runtime::picturesWanted`.
   void prepare(const std::vector<rt::PictureUse>& uses);
-  std::size_t textureBytes() { return renderer_->textures().bytes(); }
+  std::size_t spriteCount() { return renderer_->sprites().size(); }
 
  protected:
   using WindowPtr = std::shared_ptr<SDL_Window>;
 
   /// `visible` is the part of the stage that fills the window.
-  Screen(WindowPtr window, rt::Rasteriser& rasteriser, const rt::Rect& visible, bool waitForDisplay);
+  Screen(WindowPtr window, rt::Rasteriser& rasteriser, const rt::Rect& visible);
   ~Screen() = default;
 
   /// The window has lost its picture; `show` will draw whatever it is given.
   void invalidate() { shown_.reset(); }
-  /// Lets all textures go.
-  void restart();
 
   WindowPtr window_;
-  Gpu gpu_;
   std::optional<Renderer> renderer_;
 
  private:
+  /// The window's pixels, with the renderer fitted to them.
+  SDL_Surface& surface();
+
   rt::Rasteriser& rasteriser_;
   rt::Rect visible_;
   std::optional<rt::DrawList> shown_;
+  std::jthread tracing_;
 };
 
 /// Starts SDL's video with that driver, or with the desktop's own, and keeps it going while the window lives.

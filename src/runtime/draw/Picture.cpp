@@ -36,7 +36,7 @@ const Rect& Picture::bounds() const {
 bool Picture::covers(Point point) const {
   if (!bounds().contains(point)) return false;
   if (std::holds_alternative<Fill>(source_)) return true;
-  if (!silhouette_) silhouette_ = traceSilhouette();
+  traceSilhouette();
   const auto& [scale, origin, width, inked] = *silhouette_;
   const auto x = static_cast<long>(std::floor(point.x * scale - origin.x));
   const auto y = static_cast<long>(std::floor(point.y * scale - origin.y));
@@ -44,13 +44,15 @@ bool Picture::covers(Point point) const {
   return x >= 0 && x < width && y >= 0 && index < inked.size() && inked[index];
 }
 
-Picture::Silhouette Picture::traceSilhouette() const {
+void Picture::traceSilhouette() const {
+  const std::scoped_lock lock(tracing_);
+  if (silhouette_ || bounds().empty()) return;
   const double scale = std::min(1.0, std::sqrt(kMostSilhouettePixels / (bounds().width * bounds().height)));
   const Image image = rasteriser_.paint(*this, scale);
   Silhouette traced{scale, {static_cast<double>(image.left), static_cast<double>(image.top)}, image.width};
   traced.inked.reserve(image.pixels.size());
   for (const std::uint32_t pixel : image.pixels) traced.inked.push_back(pixel >> 24 >= kFaintestInk);
-  return traced;
+  silhouette_ = std::move(traced);
 }
 
 }  // namespace rt

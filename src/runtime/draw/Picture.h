@@ -84,6 +84,8 @@ class Picture {
   const Rect& bounds() const;
   /// Whether there is ink at that point.
   bool covers(Point point) const;
+  /// Does the slow part of the first `covers` now, on whichever thread.
+  void traceSilhouette() const;
 
  private:
   struct Silhouette {
@@ -92,11 +94,10 @@ class Picture {
     int width = 0;
     std::vector<bool> inked;
   };
-  Silhouette traceSilhouette() const;
 
   Source source_;
   Rasteriser& rasteriser_;
-  mutable std::mutex measuring_;
+  mutable std::mutex measuring_, tracing_;
   mutable std::optional<Rect> bounds_;
   mutable std::optional<Silhouette> silhouette_;
 };
@@ -105,6 +106,7 @@ class Picture {
 struct PictureUse {
   PicturePtr picture;
   double scale = 1;
+  bool turns = false;  ///< it is seldom upright
 };
 
 }  // namespace rt

@@ -28,8 +28,12 @@ class Rasteriser {
   virtual Rect measure(const Svg& drawing) = 0;
   /// How far the pen moves over that text. Asked for every character of a wrapped text, so it is cheap.
   virtual double advance(std::string_view text, const Font& font) = 0;
-  /// The whole picture at `scale` pixels a unit, its origin on a pixel corner.
-  virtual Image paint(const Picture& picture, double scale) = 0;
+  /// Those of the picture's pixels that lie in `area`, at `scale` pixels a unit with its origin on a corner.
+  virtual Image paintPart(const Picture& picture, double scale, const Rect& area) = 0;
+
+  Image paint(const Picture& picture, double scale) {
+    return paintPart(picture, scale, Matrix::scaling(scale, scale).map(picture.bounds()));
+  }
 };
 
 }  // namespace rt

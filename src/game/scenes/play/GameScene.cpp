@@ -4,6 +4,7 @@
 
 #include "game/Main.h"
 #include "game/extensions/UMeng.h"
+#include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/lib/SoundMaster.h"
 #include "game/my_utils/MyFuncs.h"
@@ -70,6 +71,7 @@ GameScene::GameScene(Main& main)
   part("title_btn").hide();
   addPopUps();
   addStage();
+  main.bitmapDataMaster->expectStage(stageNo);
 }
 
 GameScene::~GameScene() = default;

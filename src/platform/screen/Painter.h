@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/graphics/Blending.h"
+#include "platform/screen/Sprite.h"
+
+namespace platform {
+
+/// Draws over the pixels of an image, and only inside a box of them.
+class Painter {
+ public:
+  Painter(rt::Image& target, const rt::Rect& clip);
+
+  const rt::Rect& clip() const { return clip_; }
+  Painter within(const rt::Rect& box) const { return {target_, box.intersected(clip_)}; }
+
+  /// Fills the whole clip. The paint's matrix is not used.
+  void fill(rt::Rgb color, const rt::Paint& paint) const;
+  /// The paint's matrix leads from the sprite's texels to pixels.
+  void draw(const Sprite& sprite, const rt::Paint& paint) const;
+  /// Both images are the size of the clip.
+  void drawThrough(rt::Image content, const rt::Image& mask) const;
+
+ private:
+  /// The clip's part of that row.
+  Row row(int y) const;
+
+  rt::Image& target_;
+  rt::Rect clip_;
+  int left_, top_, width_, bottom_;
+};
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/screen/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/Pixels.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMostTilesInBand = 320;
+
+bool isOpaque(std::uint32_t texel) { return texel >= 0xff000000; }
+
+int tilesOver(double texels) { return static_cast<int>(std::ceil(texels / Sprite::kTileSide)); }
+
+/// Clear where the image ends.
+Texels::Plain texelsAt(const rt::Image& image, int left, int top) {
+  constexpr int kStride = Texels::kSide;
+  Texels::Plain texels{};
+  left -= image.left;
+  top -= image.top;
+  const int from = std::max(0, -left), to = std::min(kStride, image.width - left);
+  for (int y = std::max(0, -top); from < to && y < std::min(kStride, image.height - top); ++y)
+    std::copy_n(&image.pixels[(top + y) * image.width + left + from], to - from, &texels[y * kStride + from]);
+  return texels;
+}
+
+}  // namespace
+
+Sprite::Sprite(const rt::Picture& picture, double scale) : scale_(scale) {
+  const rt::Rect ink = wholePixels(rt::Matrix::scaling(scale, scale).map(picture.bounds()));
+  if (ink.empty()) return;
+  box_ = {ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
+  columns_ = tilesOver(box_.width);
+  rows_ = tilesOver(box_.height);
+  rowsInBand_ = std::max(1, kMostTilesInBand / columns_);
+  tiles_.resize(static_cast<std::size_t>(columns_) * rows_);
+}
+
+void Sprite::paintBand(int band, const rt::Picture& picture, rt::Rasteriser& rasteriser) {
+  const int first = band * rowsInBand_, end = std::min(first + rowsInBand_, rows_);
+  const int left = static_cast<int>(box_.x), top = static_cast<int>(box_.y);
+  const rt::Rect area(left, top + first * kTileSide, box_.width, (end - first) * kTileSide + 1);
+  const rt::Image image = rasteriser.paintPart(picture, scale_, area);
+  for (int row = first; row < end; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      const Texels::Plain texels = texelsAt(image, left + column * kTileSide, top + row * kTileSide);
+      tiles_[row * columns_ + column] = tileOf(texels, column, row, first);
+    }
+  }
+}
+
+// What lies above `firstRow` may be another thread's.
+Sprite::Tile Sprite::tileOf(const Texels::Plain& plain, int column, int row, int firstRow) const {
+  if (std::equal(plain.begin() + 1, plain.end(), plain.begin()))
+    return {nullptr, plain[0], isOpaque(plain[0])};
+  Texels texels(plain);
+  const auto holdsThem = [&](const Tile& other) { return other.texels && *other.texels == texels; };
+  if (column > 0 && holdsThem(tile(column - 1, row))) return tile(column - 1, row);
+  if (row > firstRow && holdsThem(tile(column, row - 1))) return tile(column, row - 1);
+  const bool opaque = std::ranges::all_of(texels.colors, isOpaque);
+  return {std::make_shared<const Texels>(std::move(texels)), 0, opaque};
+}
+
+bool Sprite::isOpaqueIn(const rt::Rect& area) const {
+  // The filter reaches half a texel back.
+  const rt::Rect inside{area.x - box_.x - 0.5, area.y - box_.y - 0.5, area.width, area.height};
+  const rt::Rect tiles = wholePixels(rt::Matrix::scaling(1.0 / kTileSide, 1.0 / kTileSide).map(inside));
+  if (tiles.empty() || tiles.x < 0 || tiles.y < 0 || tiles.right() > columns_ || tiles.bottom() > rows_)
+    return false;
+  for (auto row = static_cast<int>(tiles.y); row < tiles.bottom(); ++row) {
+    for (auto column = static_cast<int>(tiles.x); column < tiles.right(); ++column) {
+      if (!tile(column, row).opaque) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/Blending.h"
+#include "runtime/host/Rasteriser.h"
+
+namespace platform {
+
+/// A picture rasterised at one scale and kept in small tiles. A tile of one colour has no texels, and one
+/// that equals its neighbour shares them, so margins, panels and skies cost next to nothing to hold or to
+/// draw.
+class Sprite {
+ public:
+  /// A tile's texels repeat the first row and column of the next, so that filtering never has to leave it.
+  static constexpr int kTileSide = Texels::kSide - 1;
+
+  struct Tile {
+    std::shared_ptr<const Texels> texels;
+    std::uint32_t color = 0;  ///< when it has no texels
+    bool opaque = false;
+
+    bool isClear() const { return !texels && color == 0; }
+  };
+
+  /// Clear until its bands are painted. `scale` is in texels a unit.
+  Sprite(const rt::Picture& picture, double scale);
+
+  /// A large picture is painted in bands: they fit the processor's cache, and threads can take one each.
+  int bands() const { return (rows_ + rowsInBand_ - 1) / rowsInBand_; }
+  void paintBand(int band, const rt::Picture& picture, rt::Rasteriser& rasteriser);
+
+  double scale() const { return scale_; }
+  /// In texels from the picture's origin. Its rim is clear, which gives a turned sprite smooth edges.
+  const rt::Rect& box() const { return box_; }
+  const Tile& tile(int column, int row) const { return tiles_[row * columns_ + column]; }
+  /// Says no when in doubt. `area` is measured as `box` is.
+  bool isOpaqueIn(const rt::Rect& area) const;
+
+ private:
+  Tile tileOf(const Texels::Plain& plain, int column, int row, int firstRow) const;
+
+  double scale_;
+  rt::Rect box_;
+  int columns_ = 0, rows_ = 0, rowsInBand_ = 1;
+  std::vector<Tile> tiles_;
+};
+
+}  // namespace platform

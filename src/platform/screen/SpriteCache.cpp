@@ -1,0 +1,200 @@
+#include "platform/screen/SpriteCache.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Areas are in stage units, so that every window makes the same choices.
+constexpr double kSmallArea = 250 * 250;
+constexpr double kLargeArea = 400 * 400;
+constexpr double kMostMagnifiedArea = 1300 * 1300;
+// How far a sprite may be stretched or shrunk before it shows.
+constexpr double kMostStretch = 1.15;
+constexpr double kMostShrink = 1.6;
+/// Filtered from this many texels a pixel, a turned sprite is as crisp as one that lies on the pixels.
+constexpr double kFineness = 1.6;
+constexpr long kFramesKeptUnused = 120;
+
+}  // namespace
+
+SpriteCache::SpriteCache(rt::Rasteriser& rasteriser, double pixelScale)
+    : rasteriser_(rasteriser), pixelScale_(pixelScale) {
+  // Left to adapt, the allocator lets every painting thread keep the most pixels that it ever held.
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+}
+
+void SpriteCache::prepare(const std::vector<rt::PictureUse>& uses) {
+  sharpening_ = {};
+  std::unordered_map<rt::PicturePtr, std::set<double>> wanted;
+  for (const rt::PictureUse& use : uses) {
+    if (!std::holds_alternative<rt::Fill>(use.picture->source()) && use.scale > 0) wanted[use.picture];
+  }
+  std::erase_if(entries_, [&](const auto& entry) { return !wanted.contains(entry.second.picture.lock()); });
+
+  std::vector<const rt::Picture*> pictures;
+  for (const auto& [picture, scales] : wanted) pictures.push_back(picture.get());
+  workers_.run(pictures.size(), [&](std::size_t index) { pictures[index]->bounds(); });
+  for (const auto& [picture, scale, turns] : uses) {
+    if (const auto found = wanted.find(picture); found != wanted.end() && scale > 0)
+      found->second.insert(texelScale(*picture, scale * pixelScale_, !turns));
+  }
+
+  Orders missing;
+  for (const auto& [picture, scales] : wanted) {
+    Entry& entry = entryOf(picture);
+    for (Version& version : entry.versions) version.kept = false;
+    for (const double scale : scalesToPrepare(*picture, scales)) {
+      if (Version* has = entry.closestTo(scale); has && sameScale(has->sprite.scale(), scale)) {
+        has->kept = true;
+      } else {
+        missing.push_back({picture, scale});
+      }
+    }
+  }
+  paintNow(std::move(missing));
+}
+
+std::vector<double> SpriteCache::scalesToPrepare(const rt::Picture& picture,
+                                                 const std::set<double>& used) const {
+  const double own = pixelScale_, most = *used.rbegin();
+  // A large picture gets no later chance to be exact at its own size.
+  if (most <= own || areaOf(picture, own) <= kLargeArea || !used.contains(own)) return {most};
+  if (most <= own * kMostStretch) return {own};
+  return {own, most};
+}
+
+void SpriteCache::beginFrame() {
+  ++frame_;
+  mayComeToRest_ = false;
+  if (canImprove()) takeIn(sharpening_.get(), false);
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
+  for (auto& [picture, entry] : entries_) {
+    entry.scalesBefore.swap(entry.scalesNow);
+    entry.scalesNow.clear();
+    std::erase_if(entry.versions, [&](const Version& version) {
+      return !version.kept && frame_ - version.usedIn > kFramesKeptUnused;
+    });
+  }
+}
+
+const Sprite& SpriteCache::sprite(const rt::PicturePtr& picture, double scale, bool upright) {
+  Entry& entry = entryOf(picture);
+  scale = texelScale(*picture, scale, upright);
+  entry.scalesNow.push_back(scale);
+  // What first shows small is often about to zoom in to its own size.
+  if (entry.versions.empty()) paintNow({{picture, std::max(scale, pixelScale_)}});
+
+  Version& version = *entry.closestTo(scale);
+  version.usedIn = frame_;
+  if (const auto better = betterScale(entry, version.sprite.scale(), scale, upright)) {
+    const auto isIt = [&](const Order& wish) {
+      return wish.picture == picture && sameScale(wish.scale, *better);
+    };
+    if (std::ranges::none_of(wishes_, isIt)) wishes_.push_back({picture, *better});
+  }
+  return version.sprite;
+}
+
+std::optional<double> SpriteCache::betterScale(const Entry& entry, double has, double needs, bool upright) {
+  if (sameScale(has, needs)) return {};
+  const rt::PicturePtr picture = entry.picture.lock();
+  const bool steady =
+      std::ranges::any_of(entry.scalesBefore, [&](double old) { return sameScale(old, needs); });
+  const bool large = areaOf(*picture, needs) > kLargeArea, blurred = needs > has * kMostStretch;
+
+  if (large ? blurred : upright) {
+    if (steady) return needs;
+    mayComeToRest_ = true;
+  }
+  if (large || (!blurred && has <= needs * kMostShrink)) return {};
+  // A zoom passes through a few fixed scales, two to an octave.
+  const double step = std::ceil(2 * std::log2(needs / pixelScale_) - 0.01);
+  return pixelScale_ * std::exp2(step / 2);
+}
+
+void SpriteCache::endFrame() {
+  Orders wishes = std::exchange(wishes_, {});
+  if (wishes.empty() || sharpening_.valid()) return;  // a later frame will wish again
+  sharpening_ =
+      std::async(std::launch::async, [&rasteriser = rasteriser_, orders = std::move(wishes)]() mutable {
+        for (auto& [picture, scale, sprite] : orders) {
+          sprite.emplace(*picture, scale);
+          for (int band = 0; band < sprite->bands(); ++band) sprite->paintBand(band, *picture, rasteriser);
+        }
+        return std::move(orders);
+      });
+}
+
+bool SpriteCache::canImprove() const {
+  return mayComeToRest_ ||
+         (sharpening_.valid() && sharpening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+void SpriteCache::awaitSharpening() const {
+  if (sharpening_.valid()) sharpening_.wait();
+}
+
+std::size_t SpriteCache::size() const {
+  std::size_t count = 0;
+  for (const auto& [picture, entry] : entries_) count += entry.versions.size();
+  return count;
+}
+
+SpriteCache::Version* SpriteCache::Entry::closestTo(double scale) {
+  const auto misfit = [scale](const Version& version) {
+    const double octaves = std::log(version.sprite.scale() / scale);
+    return octaves < 0 ? -octaves / std::log(kMostStretch) : octaves / std::log(kMostShrink);
+  };
+  return versions.empty() ? nullptr : &*std::ranges::min_element(versions, {}, misfit);
+}
+
+SpriteCache::Entry& SpriteCache::entryOf(const rt::PicturePtr& picture) {
+  Entry& entry = entries_[picture.get()];
+  if (entry.picture.expired()) entry = {picture};  // new, or at a dead one's address
+  return entry;
+}
+
+// The scale at which to rasterise what is shown at `scale`.
+double SpriteCache::texelScale(const rt::Picture& picture, double scale, bool upright) const {
+  if (picture.bounds().empty()) return scale;
+  if (!upright && areaOf(picture, scale) <= kSmallArea) scale *= kFineness;
+  return std::min(scale,
+                  pixelScale_ * std::max(1.0, std::sqrt(kMostMagnifiedArea / areaOf(picture, pixelScale_))));
+}
+
+double SpriteCache::areaOf(const rt::Picture& picture, double scale) const {
+  return picture.bounds().width * picture.bounds().height * std::pow(scale / pixelScale_, 2);
+}
+
+void SpriteCache::paintNow(Orders orders) {
+  // The largest go first, or one of them would be left running alone at the end.
+  std::ranges::sort(orders, std::greater(),
+                    [this](const Order& order) { return areaOf(*order.picture, order.scale); });
+  // The fonts serve one thread at a time, so all the text is one job, and the first.
+  using Bands = std::vector<std::pair<Order*, int>>;
+  std::vector<Bands> jobs(1);
+  for (Order& order : orders) {
+    const Sprite& sprite = order.sprite.emplace(*order.picture, order.scale);
+    const bool isText = std::holds_alternative<rt::TextRun>(order.picture->source());
+    for (int band = 0; band < sprite.bands(); ++band)
+      (isText ? jobs.front() : jobs.emplace_back()).emplace_back(&order, band);
+  }
+  std::erase(jobs, Bands{});
+  workers_.run(jobs.size(), [&](std::size_t index) {
+    for (const auto& [order, band] : jobs[index])
+      order->sprite->paintBand(band, *order->picture, rasteriser_);
+  });
+  takeIn(std::move(orders), true);
+}
+
+void SpriteCache::takeIn(Orders painted, bool kept) {
+  for (Order& order : painted)
+    entryOf(order.picture).versions.push_back({std::move(*order.sprite), frame_, kept});
+}
+
+}  // namespace platform

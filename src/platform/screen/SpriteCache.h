@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cmath>
+#include <future>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "platform/screen/Sprite.h"
+#include "platform/screen/Workers.h"
+
+namespace platform {
+
+/// Decides at which scales a picture is worth rasterising, and keeps the results while it lives. A frame
+/// waits only for a picture that has no sprite at all; sharper ones are painted on another thread.
+class SpriteCache {
+ public:
+  /// `pixelScale` is how many pixels a stage unit takes.
+  SpriteCache(rt::Rasteriser& rasteriser, double pixelScale);
+
+  /// Rasterises these now, and lets all others go.
+  void prepare(const std::vector<rt::PictureUse>& uses);
+
+  /// Takes in what has been sharpened, and lets go of what is dead or no longer used.
+  void beginFrame();
+  /// The best there is, until the next frame. An `upright` picture would gain from one of exactly `scale`.
+  const Sprite& sprite(const rt::PicturePtr& picture, double scale, bool upright);
+  /// Starts on the sprites that this frame would have liked.
+  void endFrame();
+
+  /// Drawing the same frame again would sharpen something, or set about it.
+  bool canImprove() const;
+  void awaitSharpening() const;
+  std::size_t size() const;
+
+ private:
+  struct Order {
+    rt::PicturePtr picture;
+    double scale;
+    std::optional<Sprite> sprite;
+  };
+  using Orders = std::vector<Order>;
+  struct Version {
+    Sprite sprite;
+    long usedIn = 0;
+    bool kept = false;  ///< stays even when it is not used
+  };
+  struct Entry {
+    std::weak_ptr<const rt::Picture> picture;
+    std::vector<Version> versions;
+    std::vector<double> scalesNow, scalesBefore;  ///< as drawn in this frame and in the last
+
+    Version* closestTo(double scale);
+  };
+
+  Entry& entryOf(const rt::PicturePtr& picture);
+  std::vector<double> scalesToPrepare(const rt::Picture& picture, const std::set<double>& used) const;
+  std::optional<double> betterScale(const Entry& entry, double has, double needs, bool upright);
+  double texelScale(const rt::Picture& picture, double scale, bool upright) const;
+  double areaOf(const rt::Picture& picture, double scale) const;
+  void paintNow(Orders orders);
+  void takeIn(Orders painted, bool kept);
+
+  rt::Rasteriser& rasteriser_;
+  double pixelScale_;
+  std::unordered_map<const rt::Picture*, Entry> entries_;
+  long frame_ = 0;
+  bool mayComeToRest_ = false;
+  Workers workers_{8};
+  Orders wishes_;
+  std::future<Orders> sharpening_;
+};
+
+inline bool sameScale(double a, double b) { return std::abs(a - b) <= b * 1e-4; }
+
+}  // namespace platform
