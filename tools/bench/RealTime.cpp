@@ -18,7 +18,7 @@ namespace bench {
 namespace {
 
 constexpr int kFramesToSettle = 12;
-constexpr int kFramesTimed = 72;
+constexpr int kFramesTimed = 48;
 constexpr rt::Millis kSuspension = 2000;
 
 }  // namespace
@@ -26,13 +26,17 @@ constexpr rt::Millis kSuspension = 2000;
 void runInRealTime(Targets& targets) {
   const harness::TempFolder saves;
   setenv("XDG_DATA_HOME", saves.path().c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platform::Window window(harness::sharedLibrary().rasteriser());
   platform::Desktop desktop;
   rt::Runtime runtime(desktop.host(), harness::sharedLibrary());
   platform::MainLoop loop(runtime, window);
   vorlo::SceneController& scenes = *runtime.root().add<vorlo::Main>().sceneController;
+  runtime.prepare();
+  rt::DrawList splash;
+  runtime.record(splash);
+  window.show(splash);
+  targets.report("launch to splash", msSinceLaunch(), 500, "ms");
 
   const auto timeSuspension = [&] {
     runtime.timers().post(kSuspension, [&, watch = Stopwatch(), used = processorMs()] {

@@ -4,7 +4,7 @@
 
 namespace bench {
 
-/// Runs the title in the desktop's own loop on the real clock, and then suspends it.
+/// Launches the game in the desktop's own loop on the real clock, times the title's frames and suspends it.
 void runInRealTime(Targets& targets);
 
 }  // namespace bench

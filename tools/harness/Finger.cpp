@@ -22,17 +22,17 @@ std::string pathOf(const rt::DisplayObject& object) {
 }  // namespace
 
 void Finger::press(rt::Point at) {
-  game_.runtime().pointerPressed(at);
+  game_.drive([at](rt::Runtime& runtime) { runtime.pointerPressed(at); });
   game_.pass(1);
 }
 
 void Finger::move(rt::Point to) {
-  game_.runtime().pointerMoved(to);
+  game_.drive([to](rt::Runtime& runtime) { runtime.pointerMoved(to); });
   game_.pass(1);
 }
 
 void Finger::release(rt::Point at) {
-  game_.runtime().pointerReleased(at);
+  game_.drive([at](rt::Runtime& runtime) { runtime.pointerReleased(at); });
   game_.pass(1);
 }
 

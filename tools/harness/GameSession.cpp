@@ -31,6 +31,7 @@ void GameSession::launch() {
       [this](std::string_view name) { soundsPlayed.emplace_back(name); }));
   listeners_.push_back(
       main_->sceneController->sceneMade.listen([this](vorlo::IFScene& scene) { sceneMade.emit(scene); }));
+  launched.emit();
 }
 
 void GameSession::launchToTitle() {
@@ -83,7 +84,8 @@ void GameSession::runFrame() {
   // A frame that is overdue is not made up for.
   lastFrameAt_ = lastFrameAt_ + period > now ? lastFrameAt_ + period : now + period;
   pass(std::llround(lastFrameAt_ - now));
-  if (isRunning() && runtime_->frameRate() > 0) runtime_->frame();
+  if (isRunning() && runtime_->frameRate() > 0) drive(&rt::Runtime::frame);
+  framePassed.emit();
 }
 
 bool GameSession::until(const std::function<bool()>& condition, int within) {
@@ -105,7 +107,13 @@ void GameSession::awaitScene(std::string_view className) {
 
 void GameSession::pass(rt::Millis delay) {
   machine.clock.advance(delay);
-  runtime().pump();
+  drive(&rt::Runtime::pump);
+}
+
+void GameSession::drive(const std::function<void(rt::Runtime&)>& call) {
+  const auto began = std::chrono::steady_clock::now();
+  call(runtime());
+  timeInGame += std::chrono::steady_clock::now() - began;
 }
 
 rt::Runtime& GameSession::runtime() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ class GameSession {
   void awaitScene(std::string_view className);
   /// Lets time pass without a frame, as in a stall.
   void pass(rt::Millis delay);
+  /// Makes a call that a player's machine would make, and adds what it takes to `timeInGame`.
+  void drive(const std::function<void(rt::Runtime&)>& call);
 
   // ---- What there is to see ----
 
@@ -102,6 +105,10 @@ class GameSession {
   std::vector<std::string> soundsPlayed, callsMade;
   /// A new scene is in place behind the curtain.
   rt::Signal<vorlo::IFScene&> sceneMade;
+  /// For one who draws the game: it has just been launched; a frame's time has passed.
+  rt::Signal<> launched, framePassed;
+  /// Real time, without what the tools spend on aiming and looking. Clear it at will.
+  std::chrono::duration<double, std::milli> timeInGame{};
 
  private:
   void runFrame();

@@ -17,6 +17,7 @@ constexpr std::string_view kItemPopUpButton = "ItemGetPop._in.close_btn";
 
 Player::Player(const Setup& setup)
     : random(~setup.seed),
+      auditsCues_(setup.auditsCues),
       scenes_(game.sceneMade.listen([this](vorlo::IFScene& scene) { onSceneMade(scene); })) {
   game.machine.seed = setup.seed;
   game.machine.device.setFacts(setup.device);
@@ -88,6 +89,7 @@ std::vector<int> Player::savedCards() const {
 // A cue that goes wrong only in some rare ending is caught here, by every case that enters its scene.
 void Player::onSceneMade(vorlo::IFScene& scene) {
   if (game.playScene()) lastStage_ = game.playScene()->stageCustomNo;
+  if (!auditsCues_) return;
   const auto isRegistered = [&](std::string_view name) {
     return scene.main.soundMaster->findSE(name) != nullptr;
   };

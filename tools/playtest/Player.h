@@ -12,6 +12,7 @@ namespace playtest {
 struct Setup {
   std::uint64_t seed = 1;
   rt::DeviceFacts device = platform::linuxDesktop();
+  bool auditsCues = true;
 };
 
 /// Plays one case: the game, and what a playthrough takes for granted around it.
@@ -41,6 +42,7 @@ class Player {
   void onSceneMade(vorlo::IFScene& scene);
   bool dismissItemPopUp();
 
+  bool auditsCues_;
   bool dismissesItemPopUps_ = false;
   std::optional<int> lastStage_;
   rt::Subscription scenes_;
