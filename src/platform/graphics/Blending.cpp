@@ -84,7 +84,8 @@ void layOver(Row pixels, const std::uint32_t* front) {
   combineRows(pixels, front, [](Four back, Four over) { return over + scaled(back, ~over >> 24); });
 }
 
-Texels::Texels(const Plain& plain) {
+std::vector<std::uint32_t> Texels::packed(const Plain& plain) {
+  std::array<std::uint8_t, kCount> names;
   Plain found;
   auto end = found.begin();
   for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -96,10 +97,13 @@ Texels::Texels(const Plain& plain) {
     if (color == end) *end++ = plain[i];
     names[i] = static_cast<std::uint8_t>(color - found.begin());
   }
-  colors.assign(found.begin(), end);
+  std::vector<std::uint32_t> words(kCount / 4 + (end - found.begin()));
+  std::memcpy(words.data(), names.data(), names.size());
+  std::copy(found.begin(), end, words.begin() + kCount / 4);
+  return words;
 }
 
-[[gnu::flatten]] void sample(Row pixels, const Texels& texels, Walk across, Walk down) {
+[[gnu::flatten]] void sample(Row pixels, Texels texels, Walk across, Walk down) {
   const auto firstFour = [](Walk walk) {
     return walk.at + Four{0, 1, 2, 3} * static_cast<std::uint32_t>(walk.step);
   };

@@ -20,19 +20,21 @@ void fade(Row pixels, float alpha);
 void cut(Row pixels, const std::uint32_t* mask);
 void layOver(Row pixels, const std::uint32_t* front);
 
-/// A small square of texels. Flat artwork has few colours in so little room, so each texel is a byte that
-/// names one.
+/// A small square of texels, in memory that is not its own. Flat artwork has few colours in so little room,
+/// so each texel is a byte that names one; the colours follow the names.
 struct Texels {
-  static constexpr int kSide = 16;
-  using Plain = std::array<std::uint32_t, std::size_t{kSide} * kSide>;
+  static constexpr int kSide = 16, kCount = kSide * kSide;
+  using Plain = std::array<std::uint32_t, kCount>;
 
-  explicit Texels(const Plain& plain);
-  bool operator==(const Texels&) const = default;
+  /// The words for those texels.
+  static std::vector<std::uint32_t> packed(const Plain& plain);
+
+  const std::uint8_t* names() const { return reinterpret_cast<const std::uint8_t*>(words); }
+  const std::uint32_t* colors() const { return words + kCount / 4; }
   /// Row after row, wrapping round.
-  std::uint32_t operator[](std::uint32_t place) const { return colors[names[place % names.size()]]; }
+  std::uint32_t operator[](std::uint32_t place) const { return colors()[names()[place % kCount]]; }
 
-  std::array<std::uint8_t, std::size_t{kSide} * kSide> names;
-  std::vector<std::uint32_t> colors;
+  const std::uint32_t* words;
 };
 
 /// A place among texels that moves by the same step with each pixel, both in 65536ths.
@@ -42,6 +44,6 @@ struct Walk {
   std::int32_t step;
 };
 /// Fills `pixels`, and up to three beyond their end, by filtering between the texels.
-void sample(Row pixels, const Texels& texels, Walk across, Walk down);
+void sample(Row pixels, Texels texels, Walk across, Walk down);
 
 }  // namespace platform

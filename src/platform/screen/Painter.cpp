@@ -44,17 +44,17 @@ class Axis {
 };
 
 /// `pixels` has room for a tile's side beyond its end: whole sides are quicker to write than odd counts.
-void readTile(Row pixels, const Sprite::Tile& tile, Walk across, Walk down) {
+void readTile(Row pixels, const Sprite& sprite, const Sprite::Tile& tile, Walk across, Walk down) {
   const bool oneToOne = across.step == kTexel && down.step == 0 && (across.at | down.at) % kTexel == 0;
-  if (!tile.texels) {
+  if (tile.isPlain()) {
     for (std::size_t i = 0; i < pixels.size(); i += Texels::kSide)
       std::fill_n(&pixels[i], Texels::kSide, tile.color);
   } else if (oneToOne) {
-    const std::uint32_t* colors = tile.texels->colors.data();
-    const std::uint8_t* name = &tile.texels->names[down.at / kTexel * Texels::kSide + across.at / kTexel];
-    for (std::uint32_t& pixel : pixels) pixel = colors[*name++];
+    const Texels texels = sprite.texelsOf(tile);
+    const std::uint8_t* name = &texels.names()[down.at / kTexel * Texels::kSide + across.at / kTexel];
+    for (std::uint32_t& pixel : pixels) pixel = texels.colors()[*name++];
   } else {
-    sample(pixels, *tile.texels, across, down);
+    sample(pixels, sprite.texelsOf(tile), across, down);
   }
 }
 
@@ -95,7 +95,7 @@ void drawRow(Row target, Row line, const Sprite& sprite, const rt::Paint& paint,
       opaque = true;
     } else {
       opaque &= tile.opaque;
-      readTile(line.subspan(x, steps), tile, across.inTile(), down.inTile());
+      readTile(line.subspan(x, steps), sprite, tile, across.inTile(), down.inTile());
     }
     advance(steps);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/graphics/Pixels.h"
 
@@ -36,6 +37,7 @@ Sprite::Sprite(const rt::Picture& picture, double scale) : scale_(scale) {
   rows_ = tilesOver(box_.height);
   rowsInBand_ = std::max(1, kMostTilesInBand / columns_);
   tiles_.resize(static_cast<std::size_t>(columns_) * rows_);
+  words_.resize(bands());
 }
 
 void Sprite::paintBand(int band, const rt::Picture& picture, rt::Rasteriser& rasteriser) {
@@ -43,24 +45,23 @@ void Sprite::paintBand(int band, const rt::Picture& picture, rt::Rasteriser& ras
   const int left = static_cast<int>(box_.x), top = static_cast<int>(box_.y);
   const rt::Rect area(left, top + first * kTileSide, box_.width, (end - first) * kTileSide + 1);
   const rt::Image image = rasteriser.paintPart(picture, scale_, area);
+
+  std::vector<std::uint32_t> words;
+  std::map<std::vector<std::uint32_t>, int> known;
   for (int row = first; row < end; ++row) {
     for (int column = 0; column < columns_; ++column) {
-      const Texels::Plain texels = texelsAt(image, left + column * kTileSide, top + row * kTileSide);
-      tiles_[row * columns_ + column] = tileOf(texels, column, row, first);
+      const Texels::Plain plain = texelsAt(image, left + column * kTileSide, top + row * kTileSide);
+      Tile& made = tiles_[row * columns_ + column];
+      if (std::equal(plain.begin() + 1, plain.end(), plain.begin())) {
+        made = {.color = plain[0], .opaque = isOpaque(plain[0])};
+        continue;
+      }
+      const auto [place, isNew] = known.try_emplace(Texels::packed(plain), static_cast<int>(words.size()));
+      if (isNew) words.insert(words.end(), place->first.begin(), place->first.end());
+      made = {0, place->second, static_cast<std::uint16_t>(band), std::ranges::all_of(plain, isOpaque)};
     }
   }
-}
-
-// What lies above `firstRow` may be another thread's.
-Sprite::Tile Sprite::tileOf(const Texels::Plain& plain, int column, int row, int firstRow) const {
-  if (std::equal(plain.begin() + 1, plain.end(), plain.begin()))
-    return {nullptr, plain[0], isOpaque(plain[0])};
-  Texels texels(plain);
-  const auto holdsThem = [&](const Tile& other) { return other.texels && *other.texels == texels; };
-  if (column > 0 && holdsThem(tile(column - 1, row))) return tile(column - 1, row);
-  if (row > firstRow && holdsThem(tile(column, row - 1))) return tile(column, row - 1);
-  const bool opaque = std::ranges::all_of(texels.colors, isOpaque);
-  return {std::make_shared<const Texels>(std::move(texels)), 0, opaque};
+  words_[band] = words;  // a copy has no room to spare
 }
 
 bool Sprite::isOpaqueIn(const rt::Rect& area) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/graphics/Blending.h"
@@ -9,7 +8,7 @@
 namespace platform {
 
 /// A picture rasterised at one scale and kept in small tiles. A tile of one colour has no texels, and one
-/// that equals its neighbour shares them, so margins, panels and skies cost next to nothing to hold or to
+/// that equals another shares them, so margins, panels and skies cost next to nothing to hold or to
 /// draw.
 class Sprite {
  public:
@@ -17,11 +16,13 @@ class Sprite {
   static constexpr int kTileSide = Texels::kSide - 1;
 
   struct Tile {
-    std::shared_ptr<const Texels> texels;
-    std::uint32_t color = 0;  ///< when it has no texels
+    std::uint32_t color = 0;  ///< when it is plain
+    int texelsAt = -1;        ///< among its band's words
+    std::uint16_t band = 0;
     bool opaque = false;
 
-    bool isClear() const { return !texels && color == 0; }
+    bool isPlain() const { return texelsAt < 0; }
+    bool isClear() const { return isPlain() && color == 0; }
   };
 
   /// Clear until its bands are painted. `scale` is in texels a unit.
@@ -35,16 +36,17 @@ class Sprite {
   /// In texels from the picture's origin. Its rim is clear, which gives a turned sprite smooth edges.
   const rt::Rect& box() const { return box_; }
   const Tile& tile(int column, int row) const { return tiles_[row * columns_ + column]; }
+  Texels texelsOf(const Tile& tile) const { return {&words_[tile.band][tile.texelsAt]}; }
   /// Says no when in doubt. `area` is measured as `box` is.
   bool isOpaqueIn(const rt::Rect& area) const;
 
  private:
-  Tile tileOf(const Texels::Plain& plain, int column, int row, int firstRow) const;
-
   double scale_;
   rt::Rect box_;
   int columns_ = 0, rows_ = 0, rowsInBand_ = 1;
   std::vector<Tile> tiles_;
+  /// One block for each band: thousands of small ones would leave the heap full of holes.
+  std::vector<std::vector<std::uint32_t>> words_;
 };
 
 }  // namespace platform

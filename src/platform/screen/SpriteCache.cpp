@@ -25,11 +25,13 @@ SpriteCache::SpriteCache(rt::Rasteriser& rasteriser, double pixelScale)
     : rasteriser_(rasteriser), pixelScale_(pixelScale) {
   // Left to adapt, the allocator lets every painting thread keep the most pixels that it ever held.
   mallopt(M_MMAP_THRESHOLD, 2 << 20);
-  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 768 << 10);
 }
 
 void SpriteCache::prepare(const std::vector<rt::PictureUse>& uses) {
+  givingUp_ = true;
   sharpening_ = {};
+  givingUp_ = false;
   std::unordered_map<rt::PicturePtr, std::set<double>> wanted;
   for (const rt::PictureUse& use : uses) {
     if (!std::holds_alternative<rt::Fill>(use.picture->source()) && use.scale > 0) wanted[use.picture];
@@ -120,14 +122,14 @@ std::optional<double> SpriteCache::betterScale(const Entry& entry, double has, d
 void SpriteCache::endFrame() {
   Orders wishes = std::exchange(wishes_, {});
   if (wishes.empty() || sharpening_.valid()) return;  // a later frame will wish again
-  sharpening_ =
-      std::async(std::launch::async, [&rasteriser = rasteriser_, orders = std::move(wishes)]() mutable {
-        for (auto& [picture, scale, sprite] : orders) {
-          sprite.emplace(*picture, scale);
-          for (int band = 0; band < sprite->bands(); ++band) sprite->paintBand(band, *picture, rasteriser);
-        }
-        return std::move(orders);
-      });
+  sharpening_ = std::async(std::launch::async, [this, orders = std::move(wishes)]() mutable {
+    for (auto& [picture, scale, sprite] : orders) {
+      sprite.emplace(*picture, scale);
+      for (int band = 0; band < sprite->bands() && !givingUp_; ++band)
+        sprite->paintBand(band, *picture, rasteriser_);
+    }
+    return std::move(orders);
+  });
 }
 
 bool SpriteCache::canImprove() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <optional>
@@ -68,6 +69,7 @@ class SpriteCache {
   bool mayComeToRest_ = false;
   Workers workers_{8};
   Orders wishes_;
+  std::atomic<bool> givingUp_ = false;
   std::future<Orders> sharpening_;
 };
 
