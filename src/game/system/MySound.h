@@ -8,7 +8,7 @@
 
 namespace vorlo {
 
-/// One registered sound. It plays on one channel at a time, and holds its file only until it is stopped.
+/// One registered sound. It plays on one channel at a time, and holds its sound only until it is stopped.
 class MySound {
  public:
   struct Recipe {

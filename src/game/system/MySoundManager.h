@@ -41,7 +41,7 @@ class MySoundManager {
   void volOffSE() { mute(effects_, true); }
   void volOnSE() { mute(effects_, false); }
 
-  /// Lets go of the files of everything that is not playing.
+  /// Lets go of everything that is not playing.
   void no_play_del_all();
 
   /// Empty when there is no current music.

@@ -110,6 +110,7 @@ void MainLoop::handle(const SDL_WindowEvent& event) {
 void MainLoop::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
+  speaker_.setAwake(active);
   runtime_.pump();
   (active ? runtime_.activated : runtime_.deactivated).emit();
 }

@@ -19,13 +19,19 @@ void pull(void* mixer, Uint8* bytes, int size) {
 
 }  // namespace
 
-Speaker::Speaker(rt::Mixer& mixer) : mixer_(mixer) {
+Speaker::Speaker(rt::Mixer& mixer) : mixer_(mixer) { open(); }
+
+void Speaker::setAwake(bool awake) {
+  if (!lost_) awake ? open() : close();
+}
+
+void Speaker::open() {
   const SDL_AudioSpec format{.freq = rt::kSampleRate,
                              .format = AUDIO_S16SYS,
                              .channels = 2,
                              .samples = 1024,
                              .callback = pull,
-                             .userdata = &mixer};
+                             .userdata = &mixer_};
   try {
     const MutedStderr muted;
     audio_.emplace(SDL_INIT_AUDIO, kNoDevice);
@@ -40,6 +46,7 @@ Speaker::Speaker(rt::Mixer& mixer) : mixer_(mixer) {
 }
 
 void Speaker::lost() {
+  lost_ = true;
   close();
   std::cerr << "vorlo3: " << kNoDevice << '\n';
 }

@@ -21,12 +21,17 @@ class Speaker {
   /// The device has been unplugged.
   void lost();
 
+  /// An open device wakes its thread all the time, so a game in the background gives it back.
+  void setAwake(bool awake);
+
  private:
+  void open();
   void close();
 
   rt::Mixer& mixer_;
   std::optional<SdlSubsystem> audio_;
   std::uint32_t device_ = 0;
+  bool lost_ = false;
 };
 
 }  // namespace platform

@@ -72,7 +72,7 @@ struct Library::Cache {
   std::deque<ClipData> filledTemplates;
   std::map<const Entry*, Rig> rigs;
   std::map<std::string, PicturePtr> svgs;  ///< by document, so that equal drawings share a texture
-  std::map<std::string, std::weak_ptr<const Sound>> sounds;
+  std::map<std::string, std::shared_ptr<const Sound>> sounds;
   std::set<const Entry*> reading;
 };
 
@@ -228,7 +228,7 @@ Rgb Library::color(const Node& value) {
 }
 
 std::shared_ptr<const Sound> Library::sound(const std::string& name) {
-  if (auto held = cache_->sounds[name].lock()) return held;
+  if (auto held = cache_->sounds[name]) return held;
   const std::string path = dataFolder_ + "/sounds/" + name + ".wav";
   auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
   if (!*file) throw AssetError("cannot read " + path);

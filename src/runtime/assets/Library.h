@@ -44,7 +44,7 @@ class Library {
   bool has(AssetKind kind, std::string_view name) const;
   const ClipData& clip(std::string_view name);
   PicturePtr drawing(std::string_view name);
-  /// `sounds/NAME.wav`. Its file stays open only while somebody holds it.
+  /// `sounds/NAME.wav`, which stays open.
   std::shared_ptr<const Sound> sound(const std::string& name);
   /// A file under `assets/`.
   std::string text(const std::string& path) const;
