@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/Main.h"
+#include "game/system/IFScene.h"
 #include "game/system/SceneController.h"
 #include "harness/TempFolder.h"
 #include "harness/Workshop.h"
@@ -48,6 +49,12 @@ void runInRealTime(Targets& targets) {
   Stopwatch watch;
   const rt::Subscription timing = runtime.enterFrame.listen([&] {
     if (!scenes.is_start()) return;
+    // Past the logo, whose countdown would go on drawing for the first seconds of the suspension.
+    if (frame == -kFramesToSettle) {
+      const rt::Point start = scenes.targetScene()->part("start_btn").globalBounds().center();
+      runtime.pointerPressed(start);
+      runtime.pointerReleased(start);
+    }
     if (++frame == 0) watch = {};
     if (frame != kFramesTimed) return;
     const double rate = kFramesTimed * 1000 / watch.ms();

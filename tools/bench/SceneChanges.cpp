@@ -41,12 +41,15 @@ void changeScenes(Targets& targets) {
 
   // Both ends are measured at the title, with every scene's assets read.
   for (std::size_t index = 0; index <= requests.size(); ++index) visit(index);
-  const double before = residentMb();
+  const auto settledMb = [&] {
+    screen.capture(list);
+    return residentMb();
+  };
+  const double before = settledMb();
   for (std::size_t change = 1; change < kSceneChanges; ++change) visit(change);
   visit(0);
-  targets.report("memory growth over 200 scene changes", residentMb() - before, 2, "MB");
+  targets.report("memory growth over 200 scene changes", settledMb() - before, 2, "MB");
 
-  screen.capture(list);
   show();
   int draws = 0;
   for (int frame = 0; frame < 100; ++frame) draws += show();
