@@ -108,6 +108,8 @@ double Typeface::advance(std::string_view text) {
 }
 
 double Typeface::advance(char32_t character) {
+  // Every ideograph is one em wide, and asking would load its outline.
+  if (character >= U'\u4e00' && character <= U'\u9fff') return 1;
   const auto [entry, isNew] = advances_.try_emplace(character);
   if (isNew) {
     int units = 0;

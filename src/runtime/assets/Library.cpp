@@ -71,7 +71,7 @@ struct Library::Cache {
   std::map<const Entry*, ClipData> clips;
   std::deque<ClipData> filledTemplates;
   std::map<const Entry*, Rig> rigs;
-  std::map<std::string, PicturePtr> svgs;  ///< by document, so that equal drawings share a texture
+  std::map<std::string, PicturePtr> svgs;  ///< by document, so that equal drawings share their pixels
   std::map<std::string, std::shared_ptr<const Sound>> sounds;
   std::set<const Entry*> reading;
 };

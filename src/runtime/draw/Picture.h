@@ -60,7 +60,7 @@ struct TextRun {
   Rgb outlineColor = 0;
 };
 
-/// A plain rectangle, which needs no texture.
+/// A plain rectangle, which needs no rasterising.
 struct Fill {
   Rect box;
   Rgb color = 0;
