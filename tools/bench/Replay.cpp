@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using Playthrough = std::vector<playtest::Case>;
 
 // There is no time to draw every frame. Each step of a playthrough's first case is drawn from its start, and
-// of all the rest one frame in so many.
+// of all the rest one frame in so many. Logic is cheap to time, so a first case has it timed on every frame.
 constexpr int kFramesOfAStep = 48;
 constexpr int kFramesToASample = 37;
 /// A case ends as its result popup opens.
@@ -72,16 +72,16 @@ class Replay {
 
   void report(Targets& targets) {
     std::printf("\nMilliseconds a frame at 640 x 1120. The floor is one full-screen picture.\n\n");
-    std::printf("%-10s %6s | %6s %6s | %6s %6s %6s | %6s %6s | %6s\n", "", "frames", "logic", "99%", "all",
-                "99%", "worst", "floor", "99%", "ready");
+    std::printf("%-10s %6s | %6s %6s %6s | %6s %6s %6s | %6s %6s | %6s\n", "", "drawn", "logic", "99%",
+                "worst", "all", "99%", "worst", "floor", "99%", "ready");
     for (const auto& [name, figures] : places_) {
       const auto& [logic, whole, ready] = figures;
       if (whole.size() == 0) throw std::runtime_error("no playthrough reaches " + name);
       const Samples floor = measureFloor();
-      std::printf("%-10s %6zu | %6.3f %6.3f | %6.2f %6.2f %6.2f | %6.2f %6.2f | %6.0f\n", name.c_str(),
-                  whole.size(), logic.percentile(50), logic.percentile(99), whole.percentile(50),
-                  whole.percentile(99), whole.percentile(100), floor.percentile(50), floor.percentile(99),
-                  ready.percentile(100));
+      std::printf("%-10s %6zu | %6.3f %6.3f %6.2f | %6.2f %6.2f %6.2f | %6.2f %6.2f | %6.0f\n", name.c_str(),
+                  whole.size(), logic.percentile(50), logic.percentile(99), logic.percentile(100),
+                  whole.percentile(50), whole.percentile(99), whole.percentile(100), floor.percentile(50),
+                  floor.percentile(99), ready.percentile(100));
       targets.check(name + ", a frame's logic (99th percentile)", logic.percentile(99), 0.2, "ms");
       targets.check(name + ", logic and drawing (99th percentile)", whole.percentile(99), 8, "ms");
       targets.check(name + ", the worst frame", whole.percentile(100), 41, "ms");
@@ -117,17 +117,19 @@ class Replay {
           game_->playScene() ? stageName(game_->playScene()->stageCustomNo) : std::string(scene->className());
     // A new scene waits behind the curtain, where no frame is seen.
     hidden_ = (hidden_ || swapped) && scene && !game_->main().sceneController->is_start();
-    if (!isWatching() || (!swapped && (hidden_ || !isDue()))) return;
+    if (!isWatching() || (hidden_ && !swapped)) return;
+    const bool drawn = swapped || isDue();
+    if (!drawn && !thorough_) return;
 
     const Stopwatch watch;
     game_->runtime().record(list_);
     const double logic = inGame + watch.ms();
-    screen_.show(list_);
+    if (drawn) screen_.show(list_);
     const double whole = inGame + watch.ms();
     Figures& figures = places_[place_];
     if (swapped) return figures.ready.add(whole);
     figures.logic.add(logic);
-    figures.whole.add(whole);
+    if (drawn) figures.whole.add(whole);
   }
 
   Samples measureFloor() {
