@@ -23,7 +23,7 @@ using Playthrough = std::vector<playtest::Case>;
 // There is no time to draw every frame. Each step of a playthrough's first case is drawn from its start, and
 // of all the rest one frame in so many. Logic is cheap to time, so a first case has it timed on every frame.
 constexpr int kFramesOfAStep = 48;
-constexpr int kFramesToASample = 37;
+constexpr int kFramesToASample = 61;
 /// A case ends as its result popup opens.
 constexpr int kFramesAfterTheEnd = 48;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/StandIn.h"
+#include "runtime/core/Signal.h"
 
 namespace platform {
 
@@ -12,7 +13,10 @@ class AdNetworkStandIn final : public StandIn {
 
  private:
   rt::NativeValue perform(const Call& call) override;
+  void expectVideo();
   void showVideo();
+
+  rt::Subscription expecting_;
 };
 
 }  // namespace platform
