@@ -3,6 +3,7 @@
 #include "game/lib/SoundMaster.h"
 #include "game/scenes/play/GameScene.h"
 #include "game/scenes/play/ItemCtrl.h"
+#include "game/system/OneSQL.h"
 #include "game/system/store/Sqlite.h"
 #include "game/system/store/StoreValue.h"
 #include "runtime/assets/Audit.h"
@@ -73,6 +74,7 @@ void Player::beginGesture() {
 std::vector<int> Player::savedCards() const {
   if (!lastStage_) throw harness::Failure("a stage whose cards these are", "none entered");
   // From the file, so that a card which the game only remembers does not count.
+  if (game.isRunning()) game.main().oneSQL->settle();
   vorlo::sql::Connection save(game.saveFolder.path() + "/" + game.settings.appPrefix + "DB.db",
                               vorlo::sql::Connection::Mode::Read);
   const std::string stored =

@@ -10,6 +10,7 @@
 #include "game/system/AdNG.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/MySqlLite.h"
+#include "game/system/OneSQL.h"
 #include "game/system/SceneController.h"
 #include "runtime/Runtime.h"
 #include "runtime/assets/Library.h"
@@ -91,6 +92,8 @@ void MainShori::_exit() {
 void MainShori::stampTime() {
   main_.so->data[kLastSeenKey] = secondsSince1970();
   main_.so->flush();
+  // A phone may freeze or end an application in the background without a word.
+  main_.oneSQL->settle();
 }
 
 rt::Millis MainShori::absenceSec() const {

@@ -1,7 +1,6 @@
 #include "game/system/MySqlLite.h"
 
 #include "game/system/OneSQL.h"
-#include "runtime/core/Log.h"
 
 namespace vorlo {
 
@@ -37,23 +36,22 @@ std::int64_t MySqlLite::integer(const std::string& key) const {
 }
 
 void MySqlLite::flush() {
+  oneSQL_.reportWrites();
   if (oneSQL_.isOutOfOrder()) return;
   const Changes changed = changes();
   if (changed.empty()) return;
-  try {
-    write(changed);
-  } catch (const sql::Error& error) {
-    rt::log(error.what());
-    return oneSQL_.writeFailed();
-  }
-  oneSQL_.backUpupdFlg = true;
+  std::vector<Row> rows;
   for (const auto& [key, value] : changed) {
+    rows.push_back({key, value, dataLast.contains(key)});
     if (value) {
       dataLast[key] = *value;
     } else {
       dataLast.erase(key);
     }
   }
+  // Should the write fail, the store is out of order from then on, so the rows can count as written now.
+  oneSQL_.backUpupdFlg = true;
+  oneSQL_.writer_.post([this, rows = std::move(rows)] { write(rows); });
 }
 
 void MySqlLite::backupEXE() { oneSQL_.backupEXE(); }
@@ -80,11 +78,11 @@ MySqlLite::Changes MySqlLite::changes() const {
   return changed;
 }
 
-void MySqlLite::write(const Changes& changes) {
+void MySqlLite::write(const std::vector<Row>& rows) {
   sql::Transaction transaction(*oneSQL_.connIns);
-  for (const auto& [key, value] : changes) {
+  for (const auto& [key, value, isStored] : rows) {
     if (value) {
-      auto& statement = dataLast.contains(key) ? statements_->flushUpdStmt : statements_->flushInsStmt;
+      auto& statement = isStored ? statements_->flushUpdStmt : statements_->flushInsStmt;
       statement.bind(":key", key).bind(":value", value->text).bind(":type", value->tag).run();
     } else {
       statements_->flushDelStmt.bind(":key", key).run();

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/system/store/StoreValue.h"
 
@@ -24,7 +25,8 @@ class MySqlLite {
 
   /// A plain value as an integer; 0 when the key is missing.
   std::int64_t integer(const std::string& key) const;
-  /// Writes what has changed in one transaction, which is on the disk when this returns.
+  /// Writes what has changed in one transaction. It is on the disk soon after, and for certain once
+  /// `OneSQL::settle` returns.
   void flush();
   void backupEXE();
 
@@ -32,10 +34,16 @@ class MySqlLite {
   struct Statements;
   /// Nothing stands for a row to delete.
   using Changes = std::map<std::string, std::optional<EncodedValue>>;
+  struct Row {
+    std::string key;
+    std::optional<EncodedValue> value;
+    bool isStored;
+  };
 
   void load(const std::string& table);
   Changes changes() const;
-  void write(const Changes& changes);
+  /// On the writer's thread.
+  void write(const std::vector<Row>& rows);
 
   OneSQL& oneSQL_;
   /// What the table holds.

@@ -22,7 +22,9 @@ OneSQL::OneSQL(Main& main, const std::string& appPrefix)
     : OneSQL(
           rt::Runtime::current().host().files, appPrefix,
           [&main](const StorageNotice& notice) { StoragePanel::open(main, notice); },
-          rt::Runtime::current().host().device.facts().os.find("Windows") != std::string::npos) {}
+          rt::Runtime::current().host().device.facts().os.find("Windows") != std::string::npos) {
+  framesWatched_ = rt::Runtime::current().enterFrame.listen([this] { reportWrites(); });
+}
 
 OneSQL::OneSQL(rt::Files& files, const std::string& appPrefix, ShowNotice showNotice, bool onWindows)
     : files_(files, appPrefix), showNotice_(std::move(showNotice)), onWindows_(onWindows) {
@@ -39,12 +41,28 @@ OneSQL::~OneSQL() = default;
 
 MySqlLite& OneSQL::getLocal(const std::string& name) {
   auto& store = stores_[name];
-  if (!store) store = std::make_unique<MySqlLite>(*this, name);
+  if (!store) {
+    settle();  // a new store reads and writes the file from this thread
+    store = std::make_unique<MySqlLite>(*this, name);
+  }
   return *store;
 }
 
 void OneSQL::backupEXE() {
+  settle();
   if (!outOfOrder_ && backUpupdFlg && files_.backUp()) backUpupdFlg = false;
+}
+
+void OneSQL::settle() {
+  writer_.settle();
+  reportWrites();
+}
+
+void OneSQL::reportWrites() {
+  const auto failure = writer_.takeFailure();
+  if (!failure) return;
+  rt::log(failure->what());
+  if (!outOfOrder_) writeFailed();
 }
 
 void OneSQL::_open() {
@@ -91,6 +109,7 @@ bool OneSQL::restore() {
 
 void OneSQL::_backup() {
   if (std::exchange(backFlg, true)) return;
+  writer_.settle();
   disp_err_pop({restore() ? messages::kRestored : messages::kRestoreFailed});
 }
 

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "game/system/store/SaveFiles.h"
+#include "game/system/store/SaveWriter.h"
 #include "game/system/store/StorageNotice.h"
 #include "runtime/core/Lifetime.h"
+#include "runtime/core/Signal.h"
 
 namespace vorlo {
 
@@ -16,6 +18,7 @@ class MySqlLite;
 
 /// The database service: it owns the stores and their connections, keeps the backup and recovers from it.
 ///
+/// The stores' writes are made by a `SaveWriter`, and a failed one is reported at the next frame.
 /// After a failure that it cannot repair it tells the player and is out of order for the rest of the run: the
 /// stores work on in memory, and nothing but the restore button touches a file.
 class OneSQL {
@@ -31,6 +34,10 @@ class OneSQL {
   MySqlLite& getLocal(const std::string& name);
   /// Copies the user database over its backup, if it has changed since the last copy.
   void backupEXE();
+  /// Waits until every flush is on the disk, as before the application may be stopped, and reports a failure.
+  void settle();
+  /// Reports a write that has failed since the last call, without waiting.
+  void reportWrites();
   bool isOutOfOrder() const { return outOfOrder_; }
 
  private:
@@ -57,6 +64,9 @@ class OneSQL {
   std::optional<sql::Connection> connIns, conn, connMaster;
   std::map<std::string, std::unique_ptr<MySqlLite>> stores_;
   rt::Lifetime lifetime_;
+  rt::Subscription framesWatched_;
+  // Last, so that it has finished before the stores and connections that its writes use go.
+  SaveWriter writer_;
 };
 
 }  // namespace vorlo

@@ -8,9 +8,13 @@
 #include <fstream>
 #include <random>
 #include <span>
+#include <thread>
 
 #include "game/saves/SaveFixture.h"
+#include "game/system/StatusManager.h"
 #include "game/system/store/StorageMessages.h"
+#include "harness/GameSession.h"
+#include "runtime/display/TextField.h"
 
 namespace vorlo {
 namespace {
@@ -75,11 +79,13 @@ void killThisProcessIn(std::chrono::nanoseconds delay) {
 
 class Damage : public SaveFixture {
  protected:
-  /// One change that spans several rows and pages, so that half of it would show.
-  static void save(MySqlLite& so, int version) {
+  /// One change that spans several rows and pages, so that half of it would show. It is on the disk, or
+  /// its failure reported, on return.
+  void save(MySqlLite& so, int version) {
     so.data["version"] = version;
     so.data["bulk"] = std::vector<int>(3000, version);
     so.flush();
+    oneSQL->settle();
   }
 
   /// -1 when the rows disagree.
@@ -241,6 +247,21 @@ TEST_F(Damage, AnyFailingWriteLeavesAllOrNothingAndIsNeverHidden) {
     }
     EXPECT_GT(panels, 10) << "SQLite's writes did not pass the filter";
   }
+}
+
+// Saves are written beside the frames, so a failure must find its own way to the player.
+TEST(Saving, AWriteThatFailsBringsThePanelWithNothingElseSaved) {
+  harness::GameSession game;
+  game.launchToTitle();
+  game.run(240);  // until the title has nothing more of its own to save
+  const WriteFilter diskFull([] { return true; });
+  game.main().stm->saveStageClearData(0);
+  game.await("the panel", [&] {
+    std::this_thread::sleep_for(1ms);
+    return game.find("Main.StoragePanel") != nullptr;
+  });
+  EXPECT_THAT(game.part<rt::TextField>("Main.StoragePanel.textF").text(),
+              StartsWith("データの書き込みに失敗しました。"));
 }
 
 TEST_F(Damage, AKillAtAnyMomentLosesNoFlushedChange) {

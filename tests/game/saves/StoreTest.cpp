@@ -62,6 +62,7 @@ class Store : public SaveFixture {
     query(user, "DELETE FROM seen");
     change();
     store.flush();
+    oneSQL->settle();
     return query(user, "SELECT group_concat(what) FROM seen");
   }
 };
@@ -184,6 +185,7 @@ class Progress : public SaveFixture {
   }
 
   std::string rows() const {
+    oneSQL->settle();
     return query(user,
                  "SELECT group_concat(key || ' ' || type || ' ' || replace(replace(value, char(9), ','), "
                  "char(10), ';'), char(10)) FROM (SELECT * FROM etc_data_vorlo_data ORDER BY key)");
