@@ -85,7 +85,7 @@ void PuzzleStage::startEnding(Ending ending, int index, double sec) {
   const auto& cards = ending == Ending::Clear ? endings_.clear : endings_.gameOver;
   if (isEnding() || index < 0 || index >= std::ssize(cards)) return;
   ending_ = ending;
-  for (const int card : cards[index]) scene.addStageCollectionNo(card);
+  for (const int card : cards[index]) earnCard(card);
 
   const auto end = [this] { isToClear() ? clear() : gameover(); };
   if (sec <= 0) {
@@ -95,6 +95,8 @@ void PuzzleStage::startEnding(Ending ending, int index, double sec) {
   }
   if (endings_.lockScrolling) scene.lockStageMove();
 }
+
+void PuzzleStage::earnCard(int index) { scene.addStageCollectionNo(index); }
 
 void PuzzleStage::gameover() {
   if (hasEnded()) return;

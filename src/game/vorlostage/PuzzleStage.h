@@ -78,6 +78,9 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   /// answers false.
   [[nodiscard]] bool pickUp(const std::string& id, bool silent = false);
   void playSE(std::string_view name) { soundMaster.playSE(name); }
+  /// Notes a card that no ending brings, for something seen on the way. Like an ending's, it is saved
+  /// only once the stage has ended.
+  void earnCard(int index);
 
   bool isToClear() const { return ending_ == Ending::Clear; }
   bool isToGameOver() const { return ending_ == Ending::GameOver; }

@@ -213,7 +213,7 @@ class VorloStage1 final : public PuzzleStage {
     setOyajiStat(OYAJI_STAT_STANDBY);
     if (selectMenuNo == kTeaMenuNo) {
       setShStat(SH_STAT_TEA);
-      scene.addStageCollectionNo(kTeaCard);
+      earnCard(kTeaCard);
     } else {
       deactiveGauge();
       setShStat(std::array{SH_STAT_SABI1, SH_STAT_SABI2, SH_STAT_SABI3}.at(selectMenuNo - 1));

@@ -193,7 +193,7 @@ class VorloStage3 final : public PuzzleStage {
     if (otoutoStat == OTOUTO_STAT_KIAI) {
       animate(_container.part("smash_reverse_mc"));
       setOtoutoStat(OTOUTO_STAT_SMASH_REVERSE);
-      scene.addStageCollectionNo(kSmashedBackCard);
+      earnCard(kSmashedBackCard);
     } else {
       smashWinFlg = true;
       animate(_container.part("smash_mc"));

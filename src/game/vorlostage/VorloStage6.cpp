@@ -214,7 +214,7 @@ class VorloStage6 final : public PuzzleStage {
 
   void setShStat(const ShStat& stat) {
     animatePose(bed_mc, stat.label);
-    if (stat.card) scene.addStageCollectionNo(*stat.card);
+    if (stat.card) earnCard(*stat.card);
   }
 
   rt::Clip& fukidashi_mc = part("fukidashi_mc");

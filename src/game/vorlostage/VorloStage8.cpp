@@ -163,7 +163,7 @@ class VorloStage8 final : public PuzzleStage {
     ++akiraThrowCnt;
     drawAkiraScoreBoard();
     if (akiraThrowCnt < THROW_CNT_MAX) return setAkiraStat(AKIRA_STAT_STANDBY);
-    scene.addStageCollectionNo(CARD_THREE_STRIKES);
+    earnCard(CARD_THREE_STRIKES);
     setAkiraStat(AKIRA_STAT_REST);
     setBallMacineNextBall();
   }
