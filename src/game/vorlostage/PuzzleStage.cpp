@@ -6,6 +6,7 @@
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/my_utils/MyFuncs.h"
+#include "runtime/assets/ClipData.h"
 #include "runtime/core/Log.h"
 
 namespace vorlo {
@@ -83,7 +84,12 @@ void PuzzleStage::toClear(int index, double sec) { startEnding(Ending::Clear, in
 
 void PuzzleStage::startEnding(Ending ending, int index, double sec) {
   const auto& cards = ending == Ending::Clear ? endings_.clear : endings_.gameOver;
-  if (isEnding() || index < 0 || index >= std::ssize(cards)) return;
+  // Ignoring it would leave the stage running on for ever, with nothing to say why.
+  if (index < 0 || index >= std::ssize(cards)) {
+    throw std::logic_error(data().name + " has no " + (ending == Ending::Clear ? "clear " : "game over ") +
+                           std::to_string(index) + " among its endings");
+  }
+  if (isEnding()) return;
   ending_ = ending;
   for (const int card : cards[index]) earnCard(card);
 

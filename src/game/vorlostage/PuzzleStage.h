@@ -28,6 +28,7 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   bool useItem(int itemNo, int x, int y) final;
 
   /// Starts an ending: notes its cards now, and sends the event after `sec`. Only the first one counts.
+  /// Throws for an index that the stage's `Endings` lack.
   void toGameOver(int index, double sec = 0);
   void toClear(int index, double sec = 0);
 

@@ -13,7 +13,7 @@ namespace {
 class VorloStage1 final : public PuzzleStage {
  public:
   VorloStage1(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 1, {.gameOver = {{0}, {1}, {2}, {3}, {}}, .clear = {{4}}}) {
+      : PuzzleStage(main, scene, 1, {.gameOver = {{0}, {1}, {2}, {3}}, .clear = {{4}}}) {
     ANSWER_CUE(call_orderToOyaji);
     ANSWER_CUE(call_endShOrder);
     ANSWER_CUE(call_slideoutOyaji);

@@ -27,7 +27,7 @@ constexpr int kSmashedBackCard = 3;
 class VorloStage3 final : public PuzzleStage {
  public:
   VorloStage3(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 3, {.gameOver = {{0}, {}}, .clear = {{1}, {2}}}) {
+      : PuzzleStage(main, scene, 3, {.gameOver = {{0}}, .clear = {{1}, {2}}}) {
     ANSWER_CUE(call_EndShServe);
     ANSWER_CUE(call_endOtoutoRecieve);
     ANSWER_CUE(call_EndShSmash);

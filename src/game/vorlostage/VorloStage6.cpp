@@ -13,7 +13,7 @@ class VorloStage6 final : public PuzzleStage {
  public:
   // The cards go with the hero's end states, since two of them share an ending.
   VorloStage6(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 6, {.gameOver = {{}, {}, {}}, .clear = {{}}}) {
+      : PuzzleStage(main, scene, 6, {.gameOver = {{}, {}}, .clear = {{}}}) {
     ANSWER_CUE(countup);
     ANSWER_CUE(countdown);
     ANSWER_CUE(hideCount);
