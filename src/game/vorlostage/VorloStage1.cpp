@@ -40,7 +40,6 @@ class VorloStage1 final : public PuzzleStage {
     SH_STAT_EAT,  // eating from the belt
     SH_STAT_CLEAR,
   };
-  enum AkiraStat { AKIRA_STAT_EAT };
   enum YutoStat { YUTO_STAT_EAT, YUTO_STAT_TEA };
   enum ItaStat { ITA_STAT_CLOSED, ITA_STAT_OPENING, ITA_STAT_OPENED };
   enum RebarStat { REBAR_STAT_UP, REBAR_STAT_DOWN };
@@ -68,7 +67,7 @@ class VorloStage1 final : public PuzzleStage {
       onTap(fuda(menuNo, "_tap"), [this, menuNo] { event_fuda_tap(menuNo); });
     }
     setShStat(SH_STAT_TAIKI1);
-    setAkiraStat(AKIRA_STAT_EAT);
+    akira_eat_part.hide();
     setYutoStat(YUTO_STAT_EAT);
     setItaStat(ITA_STAT_CLOSED);
     setRebarStat(REBAR_STAT_UP);
@@ -257,11 +256,6 @@ class VorloStage1 final : public PuzzleStage {
     if (stat == SH_STAT_WAKUWAKU) showOrder(sh_mc);
   }
 
-  void setAkiraStat(AkiraStat stat) {
-    akiraStat = stat;
-    akira_eat_part.hide();
-  }
-
   void setYutoStat(YutoStat stat) {
     yutoStat = stat;
     yuto_eat_mc.setVisible(stat == YUTO_STAT_EAT);
@@ -325,7 +319,6 @@ class VorloStage1 final : public PuzzleStage {
   rt::Clip& yajirushi_eff = part("yajirushi_eff");
 
   ShStat shStat = SH_STAT_TAIKI1;
-  AkiraStat akiraStat = AKIRA_STAT_EAT;
   YutoStat yutoStat = YUTO_STAT_EAT;
   ItaStat itaStat = ITA_STAT_CLOSED;
   RebarStat rebarStat = REBAR_STAT_UP;
