@@ -6,6 +6,7 @@
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/my_utils/MyFuncs.h"
+#include "runtime/assets/ClipData.h"
 #include "runtime/core/Log.h"
 
 namespace vorlo {
@@ -83,9 +84,14 @@ void PuzzleStage::toClear(int index, double sec) { startEnding(Ending::Clear, in
 
 void PuzzleStage::startEnding(Ending ending, int index, double sec) {
   const auto& cards = ending == Ending::Clear ? endings_.clear : endings_.gameOver;
-  if (isEnding() || index < 0 || index >= std::ssize(cards)) return;
+  // Ignoring it would leave the stage running on for ever, with nothing to say why.
+  if (index < 0 || index >= std::ssize(cards)) {
+    throw std::logic_error(data().name + " has no " + (ending == Ending::Clear ? "clear " : "game over ") +
+                           std::to_string(index) + " among its endings");
+  }
+  if (isEnding()) return;
   ending_ = ending;
-  for (const int card : cards[index]) scene.addStageCollectionNo(card);
+  for (const int card : cards[index]) earnCard(card);
 
   const auto end = [this] { isToClear() ? clear() : gameover(); };
   if (sec <= 0) {
@@ -95,6 +101,8 @@ void PuzzleStage::startEnding(Ending ending, int index, double sec) {
   }
   if (endings_.lockScrolling) scene.lockStageMove();
 }
+
+void PuzzleStage::earnCard(int index) { scene.addStageCollectionNo(index); }
 
 void PuzzleStage::gameover() {
   if (hasEnded()) return;

@@ -28,6 +28,7 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   bool useItem(int itemNo, int x, int y) final;
 
   /// Starts an ending: notes its cards now, and sends the event after `sec`. Only the first one counts.
+  /// Throws for an index that the stage's `Endings` lack.
   void toGameOver(int index, double sec = 0);
   void toClear(int index, double sec = 0);
 
@@ -78,6 +79,9 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   /// answers false.
   [[nodiscard]] bool pickUp(const std::string& id, bool silent = false);
   void playSE(std::string_view name) { soundMaster.playSE(name); }
+  /// Notes a card that no ending brings, for something seen on the way. Like an ending's, it is saved
+  /// only once the stage has ended.
+  void earnCard(int index);
 
   bool isToClear() const { return ending_ == Ending::Clear; }
   bool isToGameOver() const { return ending_ == Ending::GameOver; }

@@ -13,7 +13,7 @@ namespace {
 class VorloStage1 final : public PuzzleStage {
  public:
   VorloStage1(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 1, {.gameOver = {{0}, {1}, {2}, {3}, {}}, .clear = {{4}}}) {
+      : PuzzleStage(main, scene, 1, {.gameOver = {{0}, {1}, {2}, {3}}, .clear = {{4}}}) {
     ANSWER_CUE(call_orderToOyaji);
     ANSWER_CUE(call_endShOrder);
     ANSWER_CUE(call_slideoutOyaji);
@@ -40,7 +40,6 @@ class VorloStage1 final : public PuzzleStage {
     SH_STAT_EAT,  // eating from the belt
     SH_STAT_CLEAR,
   };
-  enum AkiraStat { AKIRA_STAT_EAT };
   enum YutoStat { YUTO_STAT_EAT, YUTO_STAT_TEA };
   enum ItaStat { ITA_STAT_CLOSED, ITA_STAT_OPENING, ITA_STAT_OPENED };
   enum RebarStat { REBAR_STAT_UP, REBAR_STAT_DOWN };
@@ -68,7 +67,7 @@ class VorloStage1 final : public PuzzleStage {
       onTap(fuda(menuNo, "_tap"), [this, menuNo] { event_fuda_tap(menuNo); });
     }
     setShStat(SH_STAT_TAIKI1);
-    setAkiraStat(AKIRA_STAT_EAT);
+    akira_eat_part.hide();
     setYutoStat(YUTO_STAT_EAT);
     setItaStat(ITA_STAT_CLOSED);
     setRebarStat(REBAR_STAT_UP);
@@ -213,7 +212,7 @@ class VorloStage1 final : public PuzzleStage {
     setOyajiStat(OYAJI_STAT_STANDBY);
     if (selectMenuNo == kTeaMenuNo) {
       setShStat(SH_STAT_TEA);
-      scene.addStageCollectionNo(kTeaCard);
+      earnCard(kTeaCard);
     } else {
       deactiveGauge();
       setShStat(std::array{SH_STAT_SABI1, SH_STAT_SABI2, SH_STAT_SABI3}.at(selectMenuNo - 1));
@@ -255,11 +254,6 @@ class VorloStage1 final : public PuzzleStage {
     }
     if (stat == SH_STAT_ORDER) showOrder(sh_mc.part("_in"));
     if (stat == SH_STAT_WAKUWAKU) showOrder(sh_mc);
-  }
-
-  void setAkiraStat(AkiraStat stat) {
-    akiraStat = stat;
-    akira_eat_part.hide();
   }
 
   void setYutoStat(YutoStat stat) {
@@ -325,7 +319,6 @@ class VorloStage1 final : public PuzzleStage {
   rt::Clip& yajirushi_eff = part("yajirushi_eff");
 
   ShStat shStat = SH_STAT_TAIKI1;
-  AkiraStat akiraStat = AKIRA_STAT_EAT;
   YutoStat yutoStat = YUTO_STAT_EAT;
   ItaStat itaStat = ITA_STAT_CLOSED;
   RebarStat rebarStat = REBAR_STAT_UP;

@@ -27,7 +27,7 @@ constexpr int kSmashedBackCard = 3;
 class VorloStage3 final : public PuzzleStage {
  public:
   VorloStage3(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 3, {.gameOver = {{0}, {}}, .clear = {{1}, {2}}}) {
+      : PuzzleStage(main, scene, 3, {.gameOver = {{0}}, .clear = {{1}, {2}}}) {
     ANSWER_CUE(call_EndShServe);
     ANSWER_CUE(call_endOtoutoRecieve);
     ANSWER_CUE(call_EndShSmash);
@@ -47,6 +47,7 @@ class VorloStage3 final : public PuzzleStage {
   }
 
  private:
+  enum BadEnding { LOST_RALLY };
   enum ClearEnding { SMASHED, OUT_OF_SIGHT };
   enum ShStat { SH_STAT_STANDBY, SH_STAT_RECIEVE, SH_STAT_SERVE, SH_STAT_SMASH, SH_STAT_KIAI };
   enum OtoutoStat { OTOUTO_STAT_STANDBY, OTOUTO_STAT_RECIEVE, OTOUTO_STAT_SMASH_REVERSE, OTOUTO_STAT_KIAI };
@@ -193,7 +194,7 @@ class VorloStage3 final : public PuzzleStage {
     if (otoutoStat == OTOUTO_STAT_KIAI) {
       animate(_container.part("smash_reverse_mc"));
       setOtoutoStat(OTOUTO_STAT_SMASH_REVERSE);
-      scene.addStageCollectionNo(kSmashedBackCard);
+      earnCard(kSmashedBackCard);
     } else {
       smashWinFlg = true;
       animate(_container.part("smash_mc"));
@@ -219,7 +220,7 @@ class VorloStage3 final : public PuzzleStage {
 
   void call_EndSmashFade() {
     if (smashWinFlg) return toClear(SMASHED, 1);
-    toGameOver(0, 1);
+    toGameOver(LOST_RALLY, 1);
     playSE(SoundMaster::SE_Boke);
   }
 

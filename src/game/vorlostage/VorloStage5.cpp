@@ -234,7 +234,7 @@ class VorloStage5 final : public PuzzleStage {
       case GUEST_STAT_BAD: return pose(guest_mc, "FRAME_BAD");
       case GUEST_STAT_IKUMOU_BAD: return guest_mc.hide();
       case GUEST_STAT_BOOK:
-        scene.addStageCollectionNo(READING_CARD);
+        earnCard(READING_CARD);
         animatePose(guest_mc, "FRAME_BOOK");
         return guest_mc.part("_in._in").gotoAndStop(nextFukidashiNo);
     }

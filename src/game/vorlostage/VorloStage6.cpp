@@ -13,7 +13,7 @@ class VorloStage6 final : public PuzzleStage {
  public:
   // The cards go with the hero's end states, since two of them share an ending.
   VorloStage6(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 6, {.gameOver = {{}, {}, {}}, .clear = {{}}}) {
+      : PuzzleStage(main, scene, 6, {.gameOver = {{}, {}}, .clear = {{}}}) {
     ANSWER_CUE(countup);
     ANSWER_CUE(countdown);
     ANSWER_CUE(hideCount);
@@ -33,6 +33,8 @@ class VorloStage6 final : public PuzzleStage {
 
  private:
   static constexpr int SHEEP_CNT_MAX = 10;
+  /// The sheep that runs back comes only while the count is between these.
+  static constexpr int kReturnsFrom = 5, kReturnsUntil = 8;
   static constexpr int DREAM_TOUJOU_FRAME_NUM = 96, DREAM_TOUJOU_FRAME_NUM_RETURN = 84;
   static constexpr int STAGEMOVE_CNT_MAX_STANDBY = 24, STAGEMOVE_CNT_MAX_MOVE = 24;
   static constexpr double START_MOVE_Y = 100, START_MOVE_DEF = START_MOVE_Y / STAGEMOVE_CNT_MAX_MOVE;
@@ -125,7 +127,7 @@ class VorloStage6 final : public PuzzleStage {
   }
 
   void sendReturningSheep() {
-    if (sheepCnt < 5 || sheepCnt > 8 || nigeReturnFlg) return;
+    if (sheepCnt < kReturnsFrom || sheepCnt > kReturnsUntil || nigeReturnFlg) return;
     if (comesRound(dream_toujouFrameCnt_return, DREAM_TOUJOU_FRAME_NUM_RETURN)) {
       animate(dreamStage.part(RETURNING_SHEEP.coming));
     }
@@ -214,7 +216,7 @@ class VorloStage6 final : public PuzzleStage {
 
   void setShStat(const ShStat& stat) {
     animatePose(bed_mc, stat.label);
-    if (stat.card) scene.addStageCollectionNo(*stat.card);
+    if (stat.card) earnCard(*stat.card);
   }
 
   rt::Clip& fukidashi_mc = part("fukidashi_mc");

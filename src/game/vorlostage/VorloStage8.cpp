@@ -11,7 +11,7 @@ namespace {
 class VorloStage8 final : public PuzzleStage {
  public:
   VorloStage8(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 8, {.gameOver = {{0}, {1}, {}}, .clear = {{2}}, .lockScrolling = true}) {
+      : PuzzleStage(main, scene, 8, {.gameOver = {{0}, {1}}, .clear = {{2}}, .lockScrolling = true}) {
     for (const BallType type : {BALL_TYPE_DEFAULT, BALL_TYPE_RARE, BALL_TYPE_YOUSEI}) initItem(itemOf(type));
     ANSWER_CUE(call_akiraThrowBall);
     ANSWER_CUE(call_AkiraBallStrike);
@@ -163,7 +163,7 @@ class VorloStage8 final : public PuzzleStage {
     ++akiraThrowCnt;
     drawAkiraScoreBoard();
     if (akiraThrowCnt < THROW_CNT_MAX) return setAkiraStat(AKIRA_STAT_STANDBY);
-    scene.addStageCollectionNo(CARD_THREE_STRIKES);
+    earnCard(CARD_THREE_STRIKES);
     setAkiraStat(AKIRA_STAT_REST);
     setBallMacineNextBall();
   }

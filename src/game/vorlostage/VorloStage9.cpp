@@ -29,7 +29,7 @@ class VorloStage9 final : public PuzzleStage {
     SH_STAT_ATTACK1,   // throwing too few
     SH_STAT_ATTACK2,   // throwing all ten
     SH_STAT_ATTACK_NATTO,
-    SH_STAT_SIT_NATTO = 7,
+    SH_STAT_SIT_NATTO,
     SH_STAT_BIKKURI_MASU,  // startled, by what he holds
     SH_STAT_BIKKURI_NATTO,
     SH_STAT_BIKKURI_GOLD,
