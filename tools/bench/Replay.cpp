@@ -20,10 +20,15 @@ namespace {
 namespace fs = std::filesystem;
 using Playthrough = std::vector<playtest::Case>;
 
-// There is no time to draw every frame. Each step of a playthrough's first case is drawn from its start, and
-// of all the rest one frame in so many. Logic is cheap to time, so a first case has it timed on every frame.
-constexpr int kFramesOfAStep = 48;
-constexpr int kFramesToASample = 61;
+// There is no time to draw every frame, so each screen and stage gets about as many drawn frames however long
+// its playthroughs grow. A file's first case draws the first frames after each of its commands, where
+// anything new first shows; the rest are drawn one in so many, and later, spread over that file's other
+// cases. Where those are longer than the first, the samples grow sparser each time that many have been drawn.
+// A place that many files pass through, such as the title, is sampled only until it has enough.
+constexpr int kFramesOfAStep = 4;
+constexpr int kSampledFrames = 120;
+constexpr int kMostSampled = 3 * kSampledFrames;
+constexpr int kUnplannedInterval = 4;
 /// A case ends as its result popup opens.
 constexpr int kFramesAfterTheEnd = 48;
 
@@ -52,6 +57,38 @@ class Replay {
     for (const int number : vorlo::StageRegistry::numbers()) places_[stageName(number)];
   }
 
+  void play(const Playthrough& playthrough) {
+    plans_.clear();
+    for (const playtest::Case& each : playthrough) {
+      seen_.clear();
+      play(each, &each == &playthrough.front());
+      if (&each == &playthrough.front()) planSamples(std::ssize(playthrough) - 1);
+    }
+  }
+
+  void report(Targets& targets) {
+    const double undrawnShare = 100 * (playing_.ms() - drawingMs_) / playedMs_;
+    std::printf("\nMilliseconds a frame at 640 x 1120. The floor is one full-screen picture.\n\n");
+    std::printf("%-10s %6s | %6s %6s %6s | %6s %6s %6s | %6s %6s | %6s\n", "", "drawn", "logic", "99%",
+                "worst", "all", "99%", "worst", "floor", "99%", "ready");
+    for (const auto& [name, figures] : places_) {
+      const auto& [logic, whole, ready] = figures;
+      if (whole.size() == 0) throw std::runtime_error("no playthrough reaches " + name);
+      const Samples floor = measureFloor();
+      std::printf("%-10s %6zu | %6.3f %6.3f %6.2f | %6.2f %6.2f %6.2f | %6.2f %6.2f | %6.0f\n", name.c_str(),
+                  whole.size(), logic.percentile(50), logic.percentile(99), logic.percentile(100),
+                  whole.percentile(50), whole.percentile(99), whole.percentile(100), floor.percentile(50),
+                  floor.percentile(99), ready.percentile(100));
+      targets.check(name + ", a frame's logic (99th percentile)", logic.percentile(99), 0.2, "ms");
+      targets.check(name + ", logic and drawing (99th percentile)", whole.percentile(99), 8, "ms");
+      targets.check(name + ", the worst frame", whole.percentile(100), 41, "ms");
+      targets.check(name + ", from the swap until ready", ready.percentile(100), 250, "ms");
+    }
+    std::printf("\n");
+    targets.report("playthroughs, undrawn", undrawnShare, 1, "% of real time");
+  }
+
+ private:
   void play(const playtest::Case& played, bool isFirst) {
     playtest::Setup setup = played.setup;
     setup.auditsCues = false;
@@ -70,38 +107,31 @@ class Replay {
     if (game_->isRunning()) game_->run(kFramesAfterTheEnd);
   }
 
-  void report(Targets& targets) {
-    std::printf("\nMilliseconds a frame at 640 x 1120. The floor is one full-screen picture.\n\n");
-    std::printf("%-10s %6s | %6s %6s %6s | %6s %6s %6s | %6s %6s | %6s\n", "", "drawn", "logic", "99%",
-                "worst", "all", "99%", "worst", "floor", "99%", "ready");
-    for (const auto& [name, figures] : places_) {
-      const auto& [logic, whole, ready] = figures;
-      if (whole.size() == 0) throw std::runtime_error("no playthrough reaches " + name);
-      const Samples floor = measureFloor();
-      std::printf("%-10s %6zu | %6.3f %6.3f %6.2f | %6.2f %6.2f %6.2f | %6.2f %6.2f | %6.0f\n", name.c_str(),
-                  whole.size(), logic.percentile(50), logic.percentile(99), logic.percentile(100),
-                  whole.percentile(50), whole.percentile(99), whole.percentile(100), floor.percentile(50),
-                  floor.percentile(99), ready.percentile(100));
-      targets.check(name + ", a frame's logic (99th percentile)", logic.percentile(99), 0.2, "ms");
-      targets.check(name + ", logic and drawing (99th percentile)", whole.percentile(99), 8, "ms");
-      targets.check(name + ", the worst frame", whole.percentile(100), 41, "ms");
-      targets.check(name + ", from the swap until ready", ready.percentile(100), 250, "ms");
-    }
-    std::printf("\n");
+  /// Spreads each place's samples over the cases to come, taking them to be as long as the first.
+  void planSamples(std::ptrdiff_t casesToCome) {
+    for (const auto& [place, frames] : seen_)
+      plans_[place] = {std::max<long>(1, frames * casesToCome / kSampledFrames)};
   }
 
- private:
   /// Every case passes the splash and the title on its way to a stage.
   bool isWatching() const { return thorough_ || !onTheWayIn_ || game_->playScene(); }
 
   bool isDue() {
-    return (thorough_ && ++framesInStep_ <= kFramesOfAStep) || ++frames_ % kFramesToASample == 0;
+    if (thorough_ && ++framesInStep_ <= kFramesOfAStep) return true;
+    Plan& plan = plans_.try_emplace(place_, Plan{kUnplannedInterval}).first->second;
+    if (seen_[place_] % plan.interval != 0 || sampled_[place_] == kMostSampled) return false;
+    if (++plan.drawn == kSampledFrames) plan = {plan.interval * 2, kSampledFrames / 2};
+    ++sampled_[place_];
+    return true;
   }
 
   void onLaunch() {
     preparing_ = game_->runtime().picturesWanted.listen([this](const auto& uses) {
       swapped_ = true;
-      if (isWatching()) screen_.prepare(uses);
+      if (!isWatching()) return;
+      const Stopwatch watch;
+      screen_.prepare(uses);
+      drawingMs_ += watch.ms();
     });
     place_ = "Splash";
     game_->timeInGame = {};
@@ -109,8 +139,11 @@ class Replay {
   }
 
   void onFrame() {
+    playedMs_ += 1000.0 / game_->main().fps;
     const double inGame = std::exchange(game_->timeInGame, {}).count();
     const bool swapped = std::exchange(swapped_, false);
+    // What a frame's logic costs is what it costs after a drawing has taken over the processor's caches.
+    const bool afterDrawing = std::exchange(drawn_, false);
     const vorlo::IFScene* scene = game_->scene();
     if (swapped && scene)
       place_ =
@@ -118,18 +151,20 @@ class Replay {
     // A new scene waits behind the curtain, where no frame is seen.
     hidden_ = (hidden_ || swapped) && scene && !game_->main().sceneController->is_start();
     if (!isWatching() || (hidden_ && !swapped)) return;
-    const bool drawn = swapped || isDue();
-    if (!drawn && !thorough_) return;
+    ++seen_[place_];
+    drawn_ = swapped || isDue();
+    if (!drawn_ && !afterDrawing) return;
 
     const Stopwatch watch;
     game_->runtime().record(list_);
     const double logic = inGame + watch.ms();
-    if (drawn) screen_.show(list_);
+    if (drawn_) screen_.show(list_);
     const double whole = inGame + watch.ms();
+    drawingMs_ += watch.ms();
     Figures& figures = places_[place_];
     if (swapped) return figures.ready.add(whole);
-    figures.logic.add(logic);
-    if (drawn) figures.whole.add(whole);
+    if (afterDrawing) figures.logic.add(logic);
+    if (drawn_) figures.whole.add(whole);
   }
 
   Samples measureFloor() {
@@ -150,42 +185,32 @@ class Replay {
   platform::OffscreenScreen screen_{harness::sharedLibrary().rasteriser()};
   std::map<std::string, Figures> places_;
   rt::DrawList list_;
+  struct Plan {
+    long interval;
+    int drawn = 0;
+  };
+  /// Of the file being played: how many frames each place has shown in this case, and how its samples go.
+  std::map<std::string, long> seen_;
+  std::map<std::string, Plan> plans_;
+  /// Of all files.
+  std::map<std::string, int> sampled_;
 
   harness::GameSession* game_ = nullptr;
   rt::Subscription preparing_;
   std::string place_;
-  bool thorough_ = false, onTheWayIn_ = false, swapped_ = false, hidden_ = false;
-  int frames_ = 0, framesInStep_ = 0;
+  bool thorough_ = false, onTheWayIn_ = false, swapped_ = false, hidden_ = false, drawn_ = false;
+  int framesInStep_ = 0;
+  /// For the speed of undrawn playthroughs: the time that the game and the tools took, less the drawing.
+  const Stopwatch playing_;
+  double drawingMs_ = 0, playedMs_ = 0;
 };
-
-double shareOfRealTime(const std::vector<Playthrough>& all) {
-  const Stopwatch watch;
-  double played = 0;
-  for (const Playthrough& playthrough : all) {
-    for (const playtest::Case& each : playthrough) {
-      playtest::Player player(each.setup);
-      // Frames are counted, not the clock: an hour in the background passes at once.
-      const rt::Subscription counting =
-          player.game.framePassed.listen([&] { played += 1000.0 / player.game.main().fps; });
-      for (const playtest::Step& step : each.steps) {
-        player.dismissItemPopUps();
-        step.command(player);
-      }
-    }
-  }
-  return 100 * watch.ms() / played;
-}
 
 }  // namespace
 
 void replayPlaythroughs(Targets& targets) {
-  const std::vector<Playthrough> all = readPlaythroughs();
   Replay replay;
-  for (const Playthrough& playthrough : all) {
-    for (const playtest::Case& each : playthrough) replay.play(each, &each == &playthrough.front());
-  }
+  for (const Playthrough& playthrough : readPlaythroughs()) replay.play(playthrough);
   replay.report(targets);
-  targets.report("playthroughs, undrawn", shareOfRealTime(all), 1, "% of real time");
 }
 
 }  // namespace bench

@@ -4,8 +4,8 @@
 
 namespace bench {
 
-/// Plays the playthroughs with the real renderer and prints a row for each screen and stage; then times them
-/// as the tests run them, undrawn.
+/// Plays the playthroughs with the real renderer and prints a row for each screen and stage, and says how
+/// fast they run undrawn, as the tests run them.
 void replayPlaythroughs(Targets& targets);
 
 }  // namespace bench
