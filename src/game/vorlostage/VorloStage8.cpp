@@ -143,6 +143,8 @@ class VorloStage8 final : public PuzzleStage {
     } else {
       return false;
     }
+    // Either throw decides the stage, so the player stays to watch it roll.
+    scene.lockStageMove();
     return true;
   }
 
