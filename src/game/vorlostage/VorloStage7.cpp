@@ -11,7 +11,7 @@ namespace {
 class VorloStage7 final : public PuzzleStage {
  public:
   VorloStage7(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 7, {.gameOver = {{0}, {1}, {2}}, .clear = {{3}}, .lockScrolling = true}) {
+      : PuzzleStage(main, scene, 7, {.gameOver = {{0}, {1}, {2}}, .clear = {{3}}}) {
     for (const char* id : {"KARABAKETSU", "FULLBAKETSU", "KEY"}) initItem(id);
     ANSWER_CUE(call_openedDoor1);
     ANSWER_CUE(call_closedDoor1);
