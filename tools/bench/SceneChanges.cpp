@@ -35,6 +35,9 @@ void changeScenes(Targets& targets) {
   const auto visit = [&](std::size_t index) {
     requests[index % requests.size()]();
     game.await("the curtain to open", [&] { return scenes.is_start(); });
+    // They are the harness's, and would grow with every visit.
+    game.soundsPlayed.clear();
+    game.callsMade.clear();
     game.run(vorlo::Main::DEFALT_FPS);
     show();
   };
