@@ -58,6 +58,11 @@ double residentMb() {
   return statusMb("VmRSS:");
 }
 
+double heldMb() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
 double peakResidentMb() { return statusMb("VmHWM:"); }
 
 void Targets::report(const std::string& what, double value, double limit, const std::string& unit) {

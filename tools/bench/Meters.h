@@ -32,6 +32,8 @@ double msSinceLaunch();
 double processorMs();
 /// Without what the allocator only holds on to.
 double residentMb();
+/// What the program has taken from the allocator and not yet given back, wherever it lies.
+double heldMb();
 double peakResidentMb();
 
 /// The figures that have a target.

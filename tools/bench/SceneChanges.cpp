@@ -1,5 +1,7 @@
 #include "bench/SceneChanges.h"
 
+#include <algorithm>
+
 #include "game/system/SceneController.h"
 #include "game/vorlostage/StageRegistry.h"
 #include "harness/GameSession.h"
@@ -10,6 +12,27 @@ namespace bench {
 namespace {
 
 constexpr int kSceneChanges = 200;
+// Without a leak, the medians of the two halves differed by at most 0.08 MB held and 0.64 MB resident, in
+// runs of up to 1,000 changes on a busy machine. Resident memory wanders with the holes that the allocator
+// leaves between the painters' pixels; what is held would show a leak of 2.5 KB a change.
+constexpr double kHeldNoiseMb = 0.25;
+constexpr double kResidentNoiseMb = 1.5;
+
+struct Reading {
+  double held = 0, resident = 0;
+};
+
+/// How much more the later half's median reading is than the earlier half's. The title is not the same at
+/// every visit, nor is what it holds, and a painter may still be at work; a leak lifts all the readings.
+Reading laterGrowth(std::vector<Reading> earlier, std::vector<Reading> later) {
+  const auto median = [](std::vector<Reading>& readings, double Reading::*field) {
+    const auto middle = readings.begin() + static_cast<std::ptrdiff_t>(readings.size() / 2);
+    std::ranges::nth_element(readings, middle, {}, field);
+    return (*middle).*field;
+  };
+  return {median(later, &Reading::held) - median(earlier, &Reading::held),
+          median(later, &Reading::resident) - median(earlier, &Reading::resident)};
+}
 
 }  // namespace
 
@@ -32,23 +55,36 @@ void changeScenes(Targets& targets) {
     game.runtime().record(list);
     return screen.show(list);
   };
-  const auto visit = [&](std::size_t index) {
+  const auto arrive = [&](std::size_t index) {
     requests[index % requests.size()]();
     game.await("the curtain to open", [&] { return scenes.is_start(); });
+    // They are the harness's, and would grow with every visit.
+    game.soundsPlayed.clear();
+    game.callsMade.clear();
+  };
+  const auto stay = [&] {
     game.run(vorlo::Main::DEFALT_FPS);
     show();
   };
 
-  // Both ends are measured at the title, with every scene's assets read.
-  for (std::size_t index = 0; index <= requests.size(); ++index) visit(index);
-  const auto settledMb = [&] {
-    screen.capture(list);
-    return residentMb();
-  };
-  const double before = settledMb();
-  for (std::size_t change = 1; change < kSceneChanges; ++change) visit(change);
-  visit(0);
-  targets.report("memory growth over 200 scene changes", settledMb() - before, 2, "MB");
+  // Every reading is taken as the curtain opens on the title, with all that it could show rasterised, once
+  // a first round has read every scene's assets.
+  for (std::size_t index = 0; index <= requests.size(); ++index) {
+    arrive(index);
+    stay();
+  }
+  std::vector<Reading> earlier, later;
+  for (std::size_t change = 1; change <= kSceneChanges; ++change) {
+    const std::size_t index = change == kSceneChanges ? 0 : change;
+    arrive(index);
+    if (index % requests.size() == 0)
+      (change <= kSceneChanges / 2 ? earlier : later).push_back({heldMb(), residentMb()});
+    stay();
+  }
+  const Reading growth = laterGrowth(earlier, later);
+  targets.report("memory held, growth over the later 100 of 200 scene changes", growth.held, kHeldNoiseMb,
+                 "MB");
+  targets.report("resident memory, growth over the same", growth.resident, kResidentNoiseMb, "MB");
 
   show();
   int draws = 0;
