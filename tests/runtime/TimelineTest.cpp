@@ -122,6 +122,47 @@ main:
   EXPECT_EQ(owner.part("next").currentFrame(), 5);
 }
 
+TEST_F(Timeline, ClipsThatRestedOrMovedStillAdvanceParentsFirstBackToFront) {
+  auto& owner = show<Owner>(R"(
+ticker: {frames: 2, cues: {1: sound t, 2: sound t}}
+main:
+  parts:
+    - {name: a, frames: 2, cues: {1: sound a, 2: sound a}, parts: []}
+    - {name: box, parts: [{name: b, frames: 2, cues: {1: sound b, 2: sound b}, parts: []}]}
+    - {name: c, frames: 2, cues: {1: [sound c, call back], 2: [sound c, call back]}, parts: []}
+    - {name: empty, parts: []})");
+  Clip& a = owner.part("a");
+  Clip& box = owner.part("box");
+  Clip& c = owner.part("c");
+  sounds();
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c"));
+
+  box.part("b").stop();
+  c.stop();
+  run(2);
+  EXPECT_THAT(sounds(), ElementsAre("a", "a"));
+  c.play();
+  box.part("b").play();  // from deep inside a branch at rest
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c"));
+
+  a.bringToFront();
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("b", "c", "a"));
+  box.addChildAt(a.shared_from_this(), 0);
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c"));
+
+  // A clip added during an advance, to a branch at rest, begins with the next.
+  owner.onCall = [&] { owner.part("empty").add<Clip>("ticker"); };
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c", "t"));
+  owner.onCall = {};
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c", "t"));
+}
+
 TEST_F(Timeline, KeysTweenEachPropertyOnItsOwn) {
   Clip& clip = show(R"(
 main:

@@ -80,6 +80,7 @@ void Clip::advanceTree() {
   const std::uint64_t thisAdvance = ++advances;
   std::vector<Clip*> clips;
   collectMoving(clips);
+  if (atRest_ && parent()) parent()->unlist(*this);
   for (Clip* clip : clips) {
     // The cues of those before it may have stopped, moved or removed it.
     if (clip->playing_ && clip->movedAt_ < thisAdvance && clip->isInside(*this)) clip->advance();
@@ -90,9 +91,11 @@ void Clip::collectMoving(std::vector<Clip*>& clips) {
   if (atRest_) return;
   const std::size_t before = clips.size();
   if (playing_ && hasMotion()) clips.push_back(this);
-  for (const auto& child : children()) {
-    if (Clip* clip = child->asClip()) clip->collectMoving(clips);
-  }
+  for (Clip* child : restless_) child->collectMoving(clips);
+  std::erase_if(restless_, [](Clip* child) {
+    if (child->atRest_) child->listed_ = false;
+    return child->atRest_;
+  });
   atRest_ = clips.size() == before;
 }
 

@@ -70,8 +70,16 @@ class Container : public DisplayObject {
 
   /// An advance found nothing here or inside to move. Most of a tree is so, and is then passed over.
   bool atRest_ = false;
+  /// The children that are clips and not at rest, back to front: all that an advance looks at, so that
+  /// it never touches the others.
+  std::vector<Clip*> restless_;
 
  private:
+  friend class Clip;
+
+  /// Puts a child into `restless_`, in its place.
+  void list(Clip& child);
+  void unlist(DisplayObject& child);
   DisplayObject* findChild(std::string_view name) const;
   [[noreturn]] void throwMissingPart(std::string_view path) const;
 
