@@ -68,12 +68,6 @@ class Container : public DisplayObject {
   /// Says that something here may have begun to move.
   void stir();
 
-  /// An advance found nothing here or inside to move. Most of a tree is so, and is then passed over.
-  bool atRest_ = false;
-  /// The children that are clips and not at rest, back to front: all that an advance looks at, so that
-  /// it never touches the others.
-  std::vector<Clip*> restless_;
-
  private:
   friend class Clip;
 
@@ -86,6 +80,15 @@ class Container : public DisplayObject {
   Children children_;
   bool childrenTouchable_ = true;
   Handle<DisplayObject> touchArea_;
+
+ protected:
+  // Last, beside what a clip reads while advancing, so that a visit reads few cache lines.
+
+  /// An advance found nothing here or inside to move. Most of a tree is so, and is then passed over.
+  bool atRest_ = false;
+  /// The children that are clips and not at rest, back to front: all that an advance looks at, so that
+  /// it never touches the others.
+  std::vector<Clip*> restless_;
 };
 
 }  // namespace rt
