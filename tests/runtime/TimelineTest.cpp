@@ -188,6 +188,16 @@ main:
   }
 }
 
+TEST_F(Timeline, AKeySwapsTheDrawingOfAPartThatHoldsStill) {
+  Clip& clip = show("main: {frames: 4, parts: [{name: sign, draw: narrow, keys: {3: {draw: wide}}}]}",
+                    {{"test/signs.svg", svg(R"(<g id="narrow"><rect width="2" height="2"/></g>
+<g id="wide"><rect width="6" height="2"/></g>)")}});
+  for (const double width : {2, 2, 6, 6, 2}) {
+    EXPECT_EQ(clip.part("sign").width(), width) << "frame " << clip.currentFrame();
+    run();
+  }
+}
+
 TEST_F(Timeline, AStillIsSilentPassesItsStopsAndStays) {
   Clip& clip = show(R"(
 act: {frames: 9, cues: {1: [stop, hide], 2: [show, sound bang, call nobody]}, parts: [{name: late, during: 3-, frames: 9, parts: []}]}

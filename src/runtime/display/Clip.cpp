@@ -32,8 +32,11 @@ bool followsFrames(const PartData& part) {
 Clip::Slot::Slot(const PartData& part)
     : first(part.first),
       last(part.last),
+      placements(part.placements.values.data()),
       still(part.placements.values.size() == 1),
       follows(followsFrames(part)) {}
+
+const Placement& Clip::Slot::placement(int frame) const { return placements[still ? 0 : frame - first]; }
 
 Clip::Clip() : Clip(kEmptyTimeline) {}
 
@@ -99,9 +102,13 @@ void Clip::advanceTree() {
   std::vector<Clip*> clips = std::exchange(spare, {});
   collectMoving(clips);
   if (atRest_ && parent()) parent()->unlist(*this);
+  const std::uint64_t removalsBefore = removals_;
   for (Clip* clip : clips) {
-    // The cues of those before it may have stopped, moved or removed it.
-    if (clip->playing_ && clip->movedAt_ < thisAdvance && clip->isInside(*this)) clip->advance();
+    // The cues of those before it may have stopped, moved or removed it. Until something has been taken
+    // out somewhere, all are still inside.
+    if (clip->playing_ && clip->movedAt_ < thisAdvance &&
+        (removals_ == removalsBefore || clip->isInside(*this)))
+      clip->advance();
   }
   clips.clear();
   spare = std::move(clips);
@@ -156,16 +163,16 @@ void Clip::arrangeParts() {
     }
     if (!slot.live) newcomers.push_back(&placePart(i));
     // Most parts are held still, and their objects are then left untouched, which saves cache misses.
-    const PartData& part = data_.parts[i];
-    const bool held = slot.placed && (slot.still || *slot.placed == part.placements[frame_ - slot.first]);
+    const Placement& placement = slot.placement(frame_);
+    const bool held = slot.placed && (slot.placed == &placement || *slot.placed == placement);
     if (held && !slot.follows) continue;
     DisplayObject* object = slot.object.get();
     if (!object) continue;
     if (!held) {
-      slot.placed = &part.placements[frame_ - slot.first];
-      object->place(*slot.placed);
+      slot.placed = &placement;
+      object->place(placement);
     }
-    if (slot.follows) object->asClip()->follow(part, frame_);
+    if (slot.follows) object->asClip()->follow(data_.parts[i], frame_);
   }
   if (newcomers.empty()) return;
   linkParts();

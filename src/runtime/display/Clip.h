@@ -76,12 +76,17 @@ class Clip : public Container {
   struct Slot {
     explicit Slot(const PartData& part);
 
-    int first, last;    ///< the part's span, here so that a frame that leaves the part alone reads no more
-    bool still;         ///< it has one placement for all its span
-    bool follows;       ///< its object hears of every frame
+    // From the part, here so that a frame reads no more of it than its placement.
+    int first, last;
+    const Placement* placements;
+    bool still;    ///< it has one placement for all its span
+    bool follows;  ///< its object hears of every frame
+
     bool live = false;  ///< the playhead is inside the part's span, even if code has removed the object
     const Placement* placed = nullptr;  ///< what the object was last given
     Handle<DisplayObject> object;
+
+    const Placement& placement(int frame) const;
   };
 
   int frameOf(std::string_view label) const;

@@ -35,6 +35,7 @@ void Container::removeChild(DisplayObject& child) {
   const int index = childIndex(child);
   if (index < 0) return;
   unlist(child);
+  ++removals_;
   child.parent_ = nullptr;
   Runtime::current().retire(std::move(children_[index]));
   children_.erase(children_.begin() + index);

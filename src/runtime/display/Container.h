@@ -77,6 +77,9 @@ class Container : public DisplayObject {
   DisplayObject* findChild(std::string_view name) const;
   [[noreturn]] void throwMissingPart(std::string_view path) const;
 
+  /// Counts every child taken out of a container, anywhere.
+  inline static std::uint64_t removals_ = 0;
+
   Children children_;
   bool childrenTouchable_ = true;
   Handle<DisplayObject> touchArea_;
