@@ -122,6 +122,47 @@ main:
   EXPECT_EQ(owner.part("next").currentFrame(), 5);
 }
 
+TEST_F(Timeline, ClipsThatRestedOrMovedStillAdvanceParentsFirstBackToFront) {
+  auto& owner = show<Owner>(R"(
+ticker: {frames: 2, cues: {1: sound t, 2: sound t}}
+main:
+  parts:
+    - {name: a, frames: 2, cues: {1: sound a, 2: sound a}, parts: []}
+    - {name: box, parts: [{name: b, frames: 2, cues: {1: sound b, 2: sound b}, parts: []}]}
+    - {name: c, frames: 2, cues: {1: [sound c, call back], 2: [sound c, call back]}, parts: []}
+    - {name: empty, parts: []})");
+  Clip& a = owner.part("a");
+  Clip& box = owner.part("box");
+  Clip& c = owner.part("c");
+  sounds();
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c"));
+
+  box.part("b").stop();
+  c.stop();
+  run(2);
+  EXPECT_THAT(sounds(), ElementsAre("a", "a"));
+  c.play();
+  box.part("b").play();  // from deep inside a branch at rest
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c"));
+
+  a.bringToFront();
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("b", "c", "a"));
+  box.addChildAt(a.shared_from_this(), 0);
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c"));
+
+  // A clip added during an advance, to a branch at rest, begins with the next.
+  owner.onCall = [&] { owner.part("empty").add<Clip>("ticker"); };
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c", "t"));
+  owner.onCall = {};
+  run();
+  EXPECT_THAT(sounds(), ElementsAre("a", "b", "c", "t"));
+}
+
 TEST_F(Timeline, KeysTweenEachPropertyOnItsOwn) {
   Clip& clip = show(R"(
 main:
@@ -144,6 +185,16 @@ main:
     EXPECT_NEAR(ball.y(), expected.y, 1e-9);
     EXPECT_EQ(ball.scaleX(), expected.scaleX);
     EXPECT_NEAR(ball.alpha(), expected.alpha, 1e-9);
+  }
+}
+
+TEST_F(Timeline, AKeySwapsTheDrawingOfAPartThatHoldsStill) {
+  Clip& clip = show("main: {frames: 4, parts: [{name: sign, draw: narrow, keys: {3: {draw: wide}}}]}",
+                    {{"test/signs.svg", svg(R"(<g id="narrow"><rect width="2" height="2"/></g>
+<g id="wide"><rect width="6" height="2"/></g>)")}});
+  for (const double width : {2, 2, 6, 6, 2}) {
+    EXPECT_EQ(clip.part("sign").width(), width) << "frame " << clip.currentFrame();
+    run();
   }
 }
 

@@ -19,6 +19,8 @@ struct Placement {
   Point position, pivot;
   double rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
   ColorTransform color;
+
+  bool operator==(const Placement&) const = default;
 };
 
 struct Touches {

@@ -5,6 +5,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/assets/Library.h"
+#include "runtime/assets/Performance.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Parts.h"
 
@@ -16,13 +17,33 @@ const ClipData kEmptyTimeline;
 /// Counts the advances that have begun.
 std::uint64_t advances = 0;
 
+/// Whether the object that shows a part needs to hear of each frame: see `Clip::follow`.
+bool followsFrames(const PartData& part) {
+  if (const auto* clip = std::get_if<ClipPart>(&part.content))
+    return clip->playhead == ClipPart::Playhead::Parents;
+  if (const auto* shape = std::get_if<ShapePart>(&part.content)) return shape->pictures.values.size() > 1;
+  if (const auto* puppet = std::get_if<PuppetPart>(&part.content))
+    return puppet->performance->frames.values.size() > 1;
+  return false;
+}
+
 }  // namespace
+
+Clip::Slot::Slot(const PartData& part)
+    : first(part.first),
+      last(part.last),
+      placements(part.placements.values.data()),
+      still(part.placements.values.size() == 1),
+      follows(followsFrames(part)) {}
+
+const Placement& Clip::Slot::placement(int frame) const { return placements[still ? 0 : frame - first]; }
 
 Clip::Clip() : Clip(kEmptyTimeline) {}
 
 Clip::Clip(std::string_view libraryName) : Clip(Runtime::current().library().clip(libraryName)) {}
 
-Clip::Clip(const ClipData& data) : data_(data), slots_(data.parts.size()) {
+Clip::Clip(const ClipData& data)
+    : hasMotion_(data.frames > 1), data_(data), slots_(data.parts.begin(), data.parts.end()) {
   setTouchable(data.touches.self);
   setChildrenTouchable(data.touches.children);
   enter(1);
@@ -63,8 +84,6 @@ void Clip::jump(int frame, bool playing) {
   enter(std::clamp(frame, 1, data_.frames));
 }
 
-bool Clip::hasMotion() const { return data_.frames > 1; }
-
 void Clip::advance() { enter(frame_ % data_.frames + 1); }
 
 void Clip::enter(int frame) {
@@ -78,21 +97,32 @@ void Clip::markMoved() { movedAt_ = advances; }
 
 void Clip::advanceTree() {
   const std::uint64_t thisAdvance = ++advances;
-  std::vector<Clip*> clips;
+  // Kept from one frame to the next. An advance inside this one, as in a rehearsal, makes its own.
+  static std::vector<Clip*> spare;
+  std::vector<Clip*> clips = std::exchange(spare, {});
   collectMoving(clips);
+  if (atRest_ && parent()) parent()->unlist(*this);
+  const std::uint64_t removalsBefore = removals_;
   for (Clip* clip : clips) {
-    // The cues of those before it may have stopped, moved or removed it.
-    if (clip->playing_ && clip->movedAt_ < thisAdvance && clip->isInside(*this)) clip->advance();
+    // The cues of those before it may have stopped, moved or removed it. Until something has been taken
+    // out somewhere, all are still inside.
+    if (clip->playing_ && clip->movedAt_ < thisAdvance &&
+        (removals_ == removalsBefore || clip->isInside(*this)))
+      clip->advance();
   }
+  clips.clear();
+  spare = std::move(clips);
 }
 
 void Clip::collectMoving(std::vector<Clip*>& clips) {
   if (atRest_) return;
   const std::size_t before = clips.size();
-  if (playing_ && hasMotion()) clips.push_back(this);
-  for (const auto& child : children()) {
-    if (Clip* clip = child->asClip()) clip->collectMoving(clips);
-  }
+  if (playing_ && hasMotion_) clips.push_back(this);
+  for (Clip* child : restless_) child->collectMoving(clips);
+  std::erase_if(restless_, [](Clip* child) {
+    if (child->atRest_) child->listed_ = false;
+    return child->atRest_;
+  });
   atRest_ = clips.size() == before;
 }
 
@@ -122,18 +152,27 @@ void Clip::follow(const PartData& part, int frame) {
 void Clip::arrangeParts() {
   std::vector<DisplayObject*> newcomers;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const PartData& part = data_.parts[i];
     Slot& slot = slots_[i];
-    if (!part.spans(frame_)) {
+    if (frame_ < slot.first || frame_ > slot.last) {
+      if (!slot.live) continue;
       if (slot.object) removeChild(*slot.object);
-      slot = {};
+      slot.live = false;
+      slot.placed = nullptr;
+      slot.object = {};
       continue;
     }
     if (!slot.live) newcomers.push_back(&placePart(i));
-    if (DisplayObject* object = slot.object.get()) {
-      object->place(part.placements[frame_ - part.first]);
-      if (Clip* clip = object->asClip()) clip->follow(part, frame_);
+    // Most parts are held still, and their objects are then left untouched, which saves cache misses.
+    const Placement& placement = slot.placement(frame_);
+    const bool held = slot.placed && (slot.placed == &placement || *slot.placed == placement);
+    if (held && !slot.follows) continue;
+    DisplayObject* object = slot.object.get();
+    if (!object) continue;
+    if (!held) {
+      slot.placed = &placement;
+      object->place(placement);
     }
+    if (slot.follows) object->asClip()->follow(data_.parts[i], frame_);
   }
   if (newcomers.empty()) return;
   linkParts();
@@ -148,7 +187,10 @@ DisplayObject& Clip::placePart(std::size_t index) {
   }
   const auto object = constructPart(data_.parts[index]);
   addChildAt(object, depth);
-  slots_[index] = {true, object.get()};
+  Slot& slot = slots_[index];
+  slot.live = true;
+  slot.placed = nullptr;
+  slot.object = object.get();
   return *object;
 }
 

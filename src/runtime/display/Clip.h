@@ -12,6 +12,7 @@ namespace rt {
 struct ClipData;
 struct Cue;
 struct PartData;
+struct Placement;
 struct SourceLine;
 
 /// A playhead on a timeline that is constant and shared. Frames count from 1.
@@ -59,20 +60,33 @@ class Clip : public Container {
   void answer(std::string callback, std::function<void()> handler);
   /// What a `call` cue does, for a clip class that decides in code whether to call.
   void callOwner(const std::string& callback);
-  /// Whether advancing can change it.
-  virtual bool hasMotion() const;
   /// One frame of a playing clip.
   virtual void advance();
-  /// The parent's timeline shows `frame`, and this clip is its part `part`.
+  /// The parent's timeline shows `frame`, and this clip is its part `part`. Only for a part whose content
+  /// changes along its span: a playhead that follows the parent's, a drawing that is swapped, a puppet posed.
   virtual void follow(const PartData& part, int frame);
   void built() override;
   /// Keeps an advance that is under way from moving it a second time.
   void markMoved();
 
+  /// Whether advancing can change it: set when it has more than one frame.
+  bool hasMotion_;
+
  private:
   struct Slot {
+    explicit Slot(const PartData& part);
+
+    // From the part, here so that a frame reads no more of it than its placement.
+    int first, last;
+    const Placement* placements;
+    bool still;    ///< it has one placement for all its span
+    bool follows;  ///< its object hears of every frame
+
     bool live = false;  ///< the playhead is inside the part's span, even if code has removed the object
+    const Placement* placed = nullptr;  ///< what the object was last given
     Handle<DisplayObject> object;
+
+    const Placement& placement(int frame) const;
   };
 
   int frameOf(std::string_view label) const;
@@ -86,12 +100,14 @@ class Clip : public Container {
   void call(const std::string& callback, const SourceLine& where);
   void collectMoving(std::vector<Clip*>& clips);
 
+  // What an advance reads first.
+  bool playing_ = true;
+  std::uint64_t movedAt_ = 0;
+  int frame_ = 1;
   const ClipData& data_;
   std::vector<Slot> slots_;
-  int frame_ = 1;
-  bool playing_ = true;
+
   bool underConstruction_ = true;
-  std::uint64_t movedAt_ = 0;
   std::vector<int> framesInCues_;
   std::vector<std::function<void()>> whenBuilt_;
   std::map<std::string, std::function<void()>, std::less<>> answers_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/Runtime.h"
 #include "runtime/assets/ClipData.h"
@@ -10,7 +11,10 @@
 namespace rt {
 
 Container::~Container() {
-  for (const auto& child : children_) child->parent_ = nullptr;
+  for (const auto& child : children_) {
+    child->parent_ = nullptr;
+    child->listed_ = false;
+  }
 }
 
 void Container::addChild(std::shared_ptr<DisplayObject> child) {
@@ -21,20 +25,49 @@ void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
   child->removeFromParent();
   child->parent_ = this;
   stir();
+  Clip* clip = child->asClip();
   children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())),
                    std::move(child));
+  if (clip && !clip->atRest_) list(*clip);
 }
 
 void Container::removeChild(DisplayObject& child) {
   const int index = childIndex(child);
   if (index < 0) return;
+  unlist(child);
+  ++removals_;
   child.parent_ = nullptr;
   Runtime::current().retire(std::move(children_[index]));
   children_.erase(children_.begin() + index);
 }
 
 void Container::stir() {
-  for (Container* outer = this; outer; outer = outer->parent()) outer->atRest_ = false;
+  for (Container* outer = this; outer; outer = outer->parent()) {
+    outer->atRest_ = false;
+    if (outer->parent_ && !outer->listed_) {
+      if (Clip* clip = outer->asClip()) outer->parent_->list(*clip);
+    }
+  }
+}
+
+void Container::list(Clip& child) {
+  // Both lists go back to front, so the restless children met before it in `children_` come before it.
+  // Parts are mostly added in front, which needs no search.
+  auto at = restless_.end();
+  if (children_.back().get() != &child) {
+    at = restless_.begin();
+    for (const auto& each : children_) {
+      if (each.get() == &child) break;
+      if (at != restless_.end() && each.get() == *at) ++at;
+    }
+  }
+  restless_.insert(at, &child);
+  child.listed_ = true;
+}
+
+void Container::unlist(DisplayObject& child) {
+  if (!std::exchange(child.listed_, false)) return;
+  restless_.erase(std::ranges::find(restless_, &child, [](Clip* each) -> DisplayObject* { return each; }));
 }
 
 void Container::removeChildren() {
@@ -55,6 +88,10 @@ void Container::setChildIndex(DisplayObject& child, int index) {
     std::rotate(old, old + 1, wanted + 1);
   } else {
     std::rotate(wanted, old, old + 1);
+  }
+  if (child.listed_) {
+    unlist(child);
+    list(*child.asClip());
   }
 }
 

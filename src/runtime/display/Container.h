@@ -68,16 +68,30 @@ class Container : public DisplayObject {
   /// Says that something here may have begun to move.
   void stir();
 
-  /// An advance found nothing here or inside to move. Most of a tree is so, and is then passed over.
-  bool atRest_ = false;
-
  private:
+  friend class Clip;
+
+  /// Puts a child into `restless_`, in its place.
+  void list(Clip& child);
+  void unlist(DisplayObject& child);
   DisplayObject* findChild(std::string_view name) const;
   [[noreturn]] void throwMissingPart(std::string_view path) const;
+
+  /// Counts every child taken out of a container, anywhere.
+  inline static std::uint64_t removals_ = 0;
 
   Children children_;
   bool childrenTouchable_ = true;
   Handle<DisplayObject> touchArea_;
+
+ protected:
+  // Last, beside what a clip reads while advancing, so that a visit reads few cache lines.
+
+  /// An advance found nothing here or inside to move. Most of a tree is so, and is then passed over.
+  bool atRest_ = false;
+  /// The children that are clips and not at rest, back to front: all that an advance looks at, so that
+  /// it never touches the others.
+  std::vector<Clip*> restless_;
 };
 
 }  // namespace rt

@@ -145,6 +145,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   ColorTransform color_;
   unsigned setByCode_ = 0;
   bool visible_ = true, touchable_ = true, isMask_ = false;
+  bool listed_ = false;  ///< among its parent's restless children
   Handle<DisplayObject> mask_;
   Handle<DisplayObject> carrier_;  ///< the sibling puppet on whose bone it rides
   int carrierBone_ = 0;

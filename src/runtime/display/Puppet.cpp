@@ -31,7 +31,9 @@ void breathe(Joints& joints, const Joints& breath, int age) {
 }  // namespace
 
 Puppet::Puppet(const Performance& performance)
-    : performance_(performance), frame_(&performance.frames[0]), age_(startingAge(*performance.rig)) {}
+    : performance_(performance), frame_(&performance.frames[0]), age_(startingAge(*performance.rig)) {
+  hasMotion_ = true;  // it breathes and blinks
+}
 
 void Puppet::advance() {
   if (frame_->frozen) return;

@@ -20,7 +20,6 @@ class Puppet : public Clip {
 
  protected:
   Hit hitContent(Point point) override { return hitIf(covers(point)); }
-  bool hasMotion() const override { return true; }
   void advance() override;
   void follow(const PartData& part, int frame) override;
 
