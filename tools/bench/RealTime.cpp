@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kFramesToSettle = 12;
 constexpr int kFramesTimed = 48;
-constexpr rt::Millis kSuspension = 2000;
+constexpr rt::Millis kSuspension = 1000;
 
 }  // namespace
 

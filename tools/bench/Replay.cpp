@@ -22,11 +22,11 @@ using Playthrough = std::vector<playtest::Case>;
 
 // There is no time to draw every frame, so each screen and stage gets about as many drawn frames however long
 // its playthroughs grow. A file's first case draws the first frames after each of its commands, where
-// anything new first shows; the rest are drawn one in so many, and later, spread over that file's other
-// cases. Where those are longer than the first, the samples grow sparser each time that many have been drawn.
-// A place that many files pass through, such as the title, is sampled only until it has enough.
-constexpr int kFramesOfAStep = 4;
-constexpr int kSampledFrames = 120;
+// anything new first shows. The rest of the drawings are a sample: one frame in so many, spread over each
+// file's cases, and sparser each time that many have been drawn where the cases are longer than the first. A
+// place that many files pass through, such as the title, is sampled only until it has enough.
+constexpr int kFramesOfAStep = 2;
+constexpr int kSampledFrames = 80;
 constexpr int kMostSampled = 3 * kSampledFrames;
 constexpr int kUnplannedInterval = 4;
 /// A case ends as its result popup opens.
@@ -114,26 +114,38 @@ class Replay {
   }
 
   /// Every case passes the splash and the title on its way to a stage.
-  bool isWatching() const { return thorough_ || !onTheWayIn_ || game_->playScene(); }
+  bool isWatching() const { return watchingVisit_ && (thorough_ || !onTheWayIn_ || game_->playScene()); }
 
-  bool isDue() {
-    if (thorough_ && ++framesInStep_ <= kFramesOfAStep) return true;
+  std::string placeOfScene() const {
+    const vorlo::IFScene* scene = game_->scene();
+    if (!scene) return "Splash";
+    return game_->playScene() ? stageName(game_->playScene()->stageCustomNo)
+                              : std::string(scene->className());
+  }
+
+  enum class Due { No, AfterACommand, InTheSample };
+
+  Due due() {
+    if (thorough_ && ++framesInStep_ <= kFramesOfAStep) return Due::AfterACommand;
     Plan& plan = plans_.try_emplace(place_, Plan{kUnplannedInterval}).first->second;
-    if (seen_[place_] % plan.interval != 0 || sampled_[place_] == kMostSampled) return false;
+    if (seen_[place_] % plan.interval != 0 || sampled_[place_] == kMostSampled) return Due::No;
     if (++plan.drawn == kSampledFrames) plan = {plan.interval * 2, kSampledFrames / 2};
     ++sampled_[place_];
-    return true;
+    return Due::InTheSample;
   }
 
   void onLaunch() {
     preparing_ = game_->runtime().picturesWanted.listen([this](const auto& uses) {
       swapped_ = true;
+      place_ = placeOfScene();
+      // Once a place has all its samples, its later visits are played unseen, as each would rasterise it
+      // anew.
+      watchingVisit_ = thorough_ || sampled_[place_] < kMostSampled;
       if (!isWatching()) return;
       const Stopwatch watch;
       screen_.prepare(uses);
       drawingMs_ += watch.ms();
     });
-    place_ = "Splash";
     game_->timeInGame = {};
     game_->drive(&rt::Runtime::prepare);
   }
@@ -142,29 +154,29 @@ class Replay {
     playedMs_ += 1000.0 / game_->main().fps;
     const double inGame = std::exchange(game_->timeInGame, {}).count();
     const bool swapped = std::exchange(swapped_, false);
-    // What a frame's logic costs is what it costs after a drawing has taken over the processor's caches.
-    const bool afterDrawing = std::exchange(drawn_, false);
+    // What a frame's logic costs is what it costs after a drawing has taken over the processor's caches. The
+    // frames after a command are drawn for what first shows there, and would weigh its handling too heavily.
+    const bool afterSample = std::exchange(sampledLast_, false);
     const vorlo::IFScene* scene = game_->scene();
-    if (swapped && scene)
-      place_ =
-          game_->playScene() ? stageName(game_->playScene()->stageCustomNo) : std::string(scene->className());
     // A new scene waits behind the curtain, where no frame is seen.
     hidden_ = (hidden_ || swapped) && scene && !game_->main().sceneController->is_start();
     if (!isWatching() || (hidden_ && !swapped)) return;
     ++seen_[place_];
-    drawn_ = swapped || isDue();
-    if (!drawn_ && !afterDrawing) return;
+    const Due reason = swapped ? Due::AfterACommand : due();
+    const bool drawn = reason != Due::No;
+    sampledLast_ = reason == Due::InTheSample;
+    if (!drawn && !afterSample) return;
 
     const Stopwatch watch;
     game_->runtime().record(list_);
     const double logic = inGame + watch.ms();
-    if (drawn_) screen_.show(list_);
+    if (drawn) screen_.show(list_);
     const double whole = inGame + watch.ms();
     drawingMs_ += watch.ms();
     Figures& figures = places_[place_];
     if (swapped) return figures.ready.add(whole);
-    if (afterDrawing) figures.logic.add(logic);
-    if (drawn_) figures.whole.add(whole);
+    if (afterSample) figures.logic.add(logic);
+    if (drawn) figures.whole.add(whole);
   }
 
   Samples measureFloor() {
@@ -198,7 +210,8 @@ class Replay {
   harness::GameSession* game_ = nullptr;
   rt::Subscription preparing_;
   std::string place_;
-  bool thorough_ = false, onTheWayIn_ = false, swapped_ = false, hidden_ = false, drawn_ = false;
+  bool thorough_ = false, onTheWayIn_ = false, swapped_ = false, hidden_ = false, sampledLast_ = false,
+       watchingVisit_ = true;
   int framesInStep_ = 0;
   /// For the speed of undrawn playthroughs: the time that the game and the tools took, less the drawing.
   const Stopwatch playing_;
