@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-constexpr int kMostTilesInBand = 320;
+// Each band reads and draws the whole drawing again, which costs more than a band's pixels for a rich one:
+// the badminton court's sky took 230 ms to prepare in bands of 320 tiles and 135 ms in bands of 1280.
+constexpr int kMostTilesInBand = 1280;
 
 bool isOpaque(std::uint32_t texel) { return texel >= 0xff000000; }
 
