@@ -9,10 +9,10 @@
 namespace platform {
 namespace {
 
-// Each band reads and draws the whole drawing again, which costs more than a band's pixels for a rich one:
-// the badminton court took 230 ms to prepare in bands of 320 tiles, 150-190 ms in bands of 640 and 135 ms in
-// bands of 1280. Larger bands raise the peak of memory, though, by 5 to 10 MB for 1280.
-constexpr int kMostTilesInBand = 640;
+// Each band reads and draws the whole drawing again, so larger bands prepare a rich drawing sooner: the
+// badminton court took 230 ms in bands of 320 tiles, 150-260 ms in 640 and 135 ms in 1280. But they raise the
+// peak of memory by 4 to 10 MB, which has less room to spare than the curtain has time.
+constexpr int kMostTilesInBand = 320;
 
 bool isOpaque(std::uint32_t texel) { return texel >= 0xff000000; }
 
