@@ -28,7 +28,7 @@ class Sprite {
   /// Clear until its bands are painted. `scale` is in texels a unit.
   Sprite(const rt::Picture& picture, double scale);
 
-  /// A large picture is painted in bands, so that threads can take one each.
+  /// A large picture is painted in bands: they fit the processor's cache, and threads can take one each.
   int bands() const { return (rows_ + rowsInBand_ - 1) / rowsInBand_; }
   void paintBand(int band, const rt::Picture& picture, rt::Rasteriser& rasteriser);
 
