@@ -38,15 +38,13 @@ std::int64_t MySqlLite::integer(const std::string& key) const {
 void MySqlLite::flush() {
   oneSQL_.reportWrites();
   if (oneSQL_.isOutOfOrder()) return;
-  const Changes changed = changes();
-  if (changed.empty()) return;
-  std::vector<Row> rows;
-  for (const auto& [key, value] : changed) {
-    rows.push_back({key, value, dataLast.contains(key)});
-    if (value) {
-      dataLast[key] = *value;
+  std::vector<Row> rows = changes();
+  if (rows.empty()) return;
+  for (const Row& row : rows) {
+    if (row.value) {
+      dataLast[row.key] = *row.value;
     } else {
-      dataLast.erase(key);
+      dataLast.erase(row.key);
     }
   }
   // Should the write fail, the store is out of order from then on, so the rows can count as written now.
@@ -68,14 +66,15 @@ void MySqlLite::load(const std::string& table) {
   }
 }
 
-MySqlLite::Changes MySqlLite::changes() const {
-  Changes changed;
+std::vector<MySqlLite::Row> MySqlLite::changes() const {
+  std::vector<Row> rows;
   for (const auto& [key, value] : data) {
-    const auto encoded = encode(value);
+    auto encoded = encode(value);
     const auto last = dataLast.find(key);
-    if (last == dataLast.end() || last->second != encoded) changed[key] = encoded;
+    const bool isStored = last != dataLast.end();
+    if (!isStored || last->second != encoded) rows.push_back({key, std::move(encoded), isStored});
   }
-  return changed;
+  return rows;
 }
 
 void MySqlLite::write(const std::vector<Row>& rows) {

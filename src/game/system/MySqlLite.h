@@ -32,16 +32,15 @@ class MySqlLite {
 
  private:
   struct Statements;
-  /// Nothing stands for a row to delete.
-  using Changes = std::map<std::string, std::optional<EncodedValue>>;
   struct Row {
     std::string key;
-    std::optional<EncodedValue> value;
+    std::optional<EncodedValue> value;  ///< nothing for a row to delete
     bool isStored;
   };
 
   void load(const std::string& table);
-  Changes changes() const;
+  /// The rows that differ from what the table holds.
+  std::vector<Row> changes() const;
   /// On the writer's thread.
   void write(const std::vector<Row>& rows);
 
