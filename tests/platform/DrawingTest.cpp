@@ -7,6 +7,7 @@
 #include "platform/graphics/Pixels.h"
 #include "platform/graphics/SvgOpacity.h"
 #include "platform/screen/OffscreenScreen.h"
+#include "platform/screen/Sprite.h"
 #include "runtime/core/Strings.h"
 
 namespace platform {
@@ -123,6 +124,18 @@ TEST(SvgOpacity, MovesOnlyWhereThePictureStaysTheSame) {
   }
 }
 
+TEST(SvgOpacity, TellsWhatNeedsALayer) {
+  const std::pair<const char*, bool> cases[]{
+      {R"(<g fill-opacity=".5" stroke-opacity=".5"><path/></g>)", false},
+      {R"svg(<clipPath id="c"><circle r="9"/></clipPath><g clip-path="url(#c)"/>)svg", false},
+      {R"(<g opacity=".5"><path/><path/></g>)", true},
+      {R"(<path style="opacity: .5"/>)", true},
+      {R"svg(<g mask="url(#m)"/>)svg", true},
+      {R"(<clipPath clipPathUnits="objectBoundingBox"/>)", true},
+  };
+  for (const auto& [body, layered] : cases) EXPECT_EQ(paintsLayers(body), layered) << body;
+}
+
 TEST_F(Drawing, CollagesTransformColoursMaskAndCut) {
   const rt::ColorTransform color{{0.5, 1, 2}, {10, -28, 0}};
   EXPECT_EQ(paint(put(disc, middle, color)).at(100, 100), 0xff6a6480);
@@ -220,6 +233,13 @@ TEST_F(Drawing, APreparedSceneMovesAndZoomsWithoutRasterising) {
   EXPECT_GT(rasteriser.paints, 0);
   screen.show(list);
   EXPECT_FALSE(screen.show(list));
+}
+
+TEST_F(Drawing, ASpriteTooSmallForAPixelHasNothingToPaint) {
+  CairoRasteriser real;
+  const Sprite sprite(*disc, 1e-16);
+  EXPECT_EQ(sprite.bands(), 0);
+  EXPECT_GE(sprite.bandsInPart(*real.partPainter(*disc, 1e-16)), 1);
 }
 
 TEST_F(Drawing, SpritesGoWithTheirPicturesOrWhenNotWanted) {

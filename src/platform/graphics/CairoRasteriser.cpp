@@ -15,6 +15,23 @@ rt::Image layerOver(const rt::Image& target, const rt::Rect& box) {
   return blankImage(box.intersected(boxOf(target)));
 }
 
+class DrawingPainter final : public rt::PartPainter {
+ public:
+  DrawingPainter(const rt::Svg& drawing, const rt::Matrix& matrix, const rt::Rect& reach)
+      : reach_(reach), painting_(drawing, matrix, reach) {}
+
+  rt::Image paint(const rt::Rect& area) override {
+    rt::Image image = blankImage(reach_.intersected(area));
+    if (!image.pixels.empty()) painting_.paint(image);
+    return image;
+  }
+  bool prefersFewParts() const override { return painting_.isReadOnce(); }
+
+ private:
+  rt::Rect reach_;
+  SvgPainting painting_;
+};
+
 }  // namespace
 
 CairoRasteriser::CairoRasteriser() = default;
@@ -45,6 +62,13 @@ rt::Image CairoRasteriser::paintPart(const rt::Picture& picture, double scale, c
     draw(picture, matrix, image);
   }
   return image;
+}
+
+std::unique_ptr<rt::PartPainter> CairoRasteriser::partPainter(const rt::Picture& picture, double scale) {
+  const auto* drawing = std::get_if<rt::Svg>(&picture.source());
+  if (!drawing) return Rasteriser::partPainter(picture, scale);
+  const rt::Matrix matrix = rt::Matrix::scaling(scale, scale);
+  return std::make_unique<DrawingPainter>(*drawing, matrix, matrix.map(picture.bounds()));
 }
 
 Typeface& CairoRasteriser::typeface(const rt::Font& font) {

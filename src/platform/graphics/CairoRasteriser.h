@@ -23,6 +23,7 @@ class CairoRasteriser final : public rt::Rasteriser {
   rt::Rect measure(const rt::Svg& drawing) override;
   double advance(std::string_view text, const rt::Font& font) override;
   rt::Image paintPart(const rt::Picture& picture, double scale, const rt::Rect& area) override;
+  std::unique_ptr<rt::PartPainter> partPainter(const rt::Picture& picture, double scale) override;
 
  private:
   Typeface& typeface(const rt::Font& font);

@@ -63,4 +63,14 @@ std::string withoutNeedlessLayers(std::string_view document) {
   return result.append(document.substr(copied));
 }
 
+bool paintsLayers(std::string_view document) {
+  for (const std::string_view sign : {"mask", "opacity:", "clipPathUnits"}) {
+    if (document.find(sign) != npos) return true;
+  }
+  for (std::size_t at = document.find("opacity="); at != npos; at = document.find("opacity=", at + 1)) {
+    if (at == 0 || std::isspace(static_cast<unsigned char>(document[at - 1]))) return true;
+  }
+  return false;
+}
+
 }  // namespace platform

@@ -1,26 +1,22 @@
 #include "platform/graphics/SvgPainter.h"
 
-#include <librsvg/rsvg.h>
-
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Pixels.h"
 #include "platform/graphics/SvgOpacity.h"
 
 namespace platform {
 namespace {
-
-using SvgHandle = Owned<RsvgHandle, g_object_unref>;
 
 [[noreturn]] void fail(GError* reported) {
   const Owned<GError, g_error_free> error(reported);
   throw std::runtime_error(error ? error->message : "unreadable SVG");
 }
 
-SvgHandle parse(std::string_view source) {
-  const std::string document = withoutNeedlessLayers(source);
+SvgHandle parse(std::string_view document) {
   GError* error = nullptr;
   SvgHandle handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
@@ -28,8 +24,8 @@ SvgHandle parse(std::string_view source) {
   return handle;
 }
 
-// librsvg cuts translucent groups off at the viewport, whatever cairo's matrix is. So the matrix goes into
-// the document, and the viewport is exactly the pixels being painted.
+// librsvg makes each layer as large as the viewport, and cuts it there whatever cairo's matrix is. So the
+// matrix goes into the document.
 std::string transformed(const std::string& document, const rt::Matrix& m) {
   const std::size_t begin = document.find('>', document.find("<svg")) + 1, end = document.rfind("</svg>");
   if (end == std::string::npos) return document;
@@ -39,6 +35,11 @@ std::string transformed(const std::string& document, const rt::Matrix& m) {
   result << whole.substr(0, begin) << "<g transform=\"matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' '
          << m.d << ' ' << m.tx << ' ' << m.ty << ")\">" << whole.substr(begin, end - begin) << "</g></svg>";
   return std::move(result).str();
+}
+
+void render(RsvgHandle* handle, const Canvas& canvas, const RsvgRectangle& viewport) {
+  GError* error = nullptr;
+  if (!rsvg_handle_render_document(handle, canvas.context(), &viewport, &error)) fail(error);
 }
 
 // librsvg counts clipped-off ink too, so a drawing that shows part of something larger states its own box.
@@ -60,23 +61,39 @@ rt::Rect measureSvg(const rt::Svg& drawing) {
   const RsvgRectangle viewport{0, 0, 1, 1};
   RsvgRectangle ink{};
   GError* error = nullptr;
-  const SvgHandle handle = parse(drawing.document);
+  const SvgHandle handle = parse(withoutNeedlessLayers(drawing.document));
   if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error))
     fail(error);
   return {ink.x, ink.y, ink.width, ink.height};
 }
 
 void paintSvg(const rt::Svg& drawing, const rt::Matrix& matrix, rt::Image& target) {
-  const SvgHandle handle =
-      parse(transformed(drawing.document, rt::Matrix::translation(-target.left, -target.top) * matrix));
+  SvgPainting(drawing, matrix, boxOf(target)).paint(target);
+}
+
+// Upright, a cropped drawing is cut by the target's own edges.
+SvgPainting::SvgPainting(const rt::Svg& drawing, const rt::Matrix& matrix, const rt::Rect& reach)
+    : document_(withoutNeedlessLayers(drawing.document)),
+      matrix_(matrix),
+      reach_(wholePixels(reach)),
+      crop_(matrix.b != 0 || matrix.c != 0 ? statedCrop(drawing.document) : std::nullopt) {
+  if (!paintsLayers(document_))
+    shared_ = parse(transformed(document_, rt::Matrix::translation(-reach_.x, -reach_.y) * matrix));
+}
+
+void SvgPainting::paint(rt::Image& target) const {
   Canvas canvas(target);
-  // Upright, a cropped drawing is cut by the target's own edges.
-  const bool turned = matrix.b != 0 || matrix.c != 0;
-  if (const auto crop = turned ? statedCrop(drawing.document) : std::nullopt) canvas.clip(*crop, matrix);
+  if (crop_) canvas.clip(*crop_, matrix_);
   cairo_identity_matrix(canvas.context());
-  const RsvgRectangle viewport{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-  GError* error = nullptr;
-  if (!rsvg_handle_render_document(handle.get(), canvas.context(), &viewport, &error)) fail(error);
+  if (shared_) {
+    // Of the whole reach, only the target's pixels are painted.
+    render(shared_.get(), canvas,
+           {reach_.x - target.left, reach_.y - target.top, reach_.width, reach_.height});
+  } else {
+    const rt::Matrix matrix = rt::Matrix::translation(-target.left, -target.top) * matrix_;
+    render(parse(transformed(document_, matrix)).get(), canvas,
+           {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)});
+  }
 }
 
 }  // namespace platform

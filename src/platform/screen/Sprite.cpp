@@ -9,10 +9,11 @@
 namespace platform {
 namespace {
 
-// Each band reads and draws the whole drawing again, so larger bands prepare a rich drawing sooner: the
-// badminton court took 230 ms in bands of 320 tiles, 150-260 ms in 640 and 135 ms in 1280. But they raise the
-// peak of memory by 4 to 10 MB, which has less room to spare than the curtain has time.
 constexpr int kMostTilesInBand = 320;
+// Each part that a drawing is painted in walks all of it: the court's largest sky takes 260 ms of a core in
+// parts of 320 tiles, and 140 in 800. But each painting thread holds a part's pixels at once, and 1600 tiles
+// raised the peak of memory by 5 MB.
+constexpr int kMostTilesInPart = 800;
 
 bool isOpaque(std::uint32_t texel) { return texel >= 0xff000000; }
 
@@ -43,12 +44,21 @@ Sprite::Sprite(const rt::Picture& picture, double scale) : scale_(scale) {
   words_.resize(bands());
 }
 
-void Sprite::paintBand(int band, const rt::Picture& picture, rt::Rasteriser& rasteriser) {
+int Sprite::bandsInPart(const rt::PartPainter& painter) const {
+  const int tilesInBand = std::max(1, rowsInBand_ * columns_);  // none when it has no pixel
+  return painter.prefersFewParts() ? std::max(1, kMostTilesInPart / tilesInBand) : 1;
+}
+
+void Sprite::paintBands(int first, int end, rt::PartPainter& painter) {
+  const int firstRow = first * rowsInBand_, endRow = std::min(end * rowsInBand_, rows_);
+  const rt::Rect area(box_.x, box_.y + firstRow * kTileSide, box_.width, (endRow - firstRow) * kTileSide + 1);
+  const rt::Image image = painter.paint(area);
+  for (int band = first; band < end; ++band) takeBand(band, image);
+}
+
+void Sprite::takeBand(int band, const rt::Image& image) {
   const int first = band * rowsInBand_, end = std::min(first + rowsInBand_, rows_);
   const int left = static_cast<int>(box_.x), top = static_cast<int>(box_.y);
-  const rt::Rect area(left, top + first * kTileSide, box_.width, (end - first) * kTileSide + 1);
-  const rt::Image image = rasteriser.paintPart(picture, scale_, area);
-
   std::vector<std::uint32_t> words;
   std::map<std::vector<std::uint32_t>, int> known;
   for (int row = first; row < end; ++row) {

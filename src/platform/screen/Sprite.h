@@ -28,9 +28,12 @@ class Sprite {
   /// Clear until its bands are painted. `scale` is in texels a unit.
   Sprite(const rt::Picture& picture, double scale);
 
-  /// A large picture is painted in bands: they fit the processor's cache, and threads can take one each.
+  /// A large picture is kept in bands: they fit the processor's cache, and threads can take one each.
   int bands() const { return (rows_ + rowsInBand_ - 1) / rowsInBand_; }
-  void paintBand(int band, const rt::Picture& picture, rt::Rasteriser& rasteriser);
+  /// How many bands to paint at once, as few as the painter allows and no more than the memory does.
+  int bandsInPart(const rt::PartPainter& painter) const;
+  /// From `first` up to `end`, all in one part. `painter` paints the picture at this sprite's scale.
+  void paintBands(int first, int end, rt::PartPainter& painter);
 
   double scale() const { return scale_; }
   /// In texels from the picture's origin. Its rim is clear, which gives a turned sprite smooth edges.
@@ -44,6 +47,8 @@ class Sprite {
   double scale_;
   rt::Rect box_;
   int columns_ = 0, rows_ = 0, rowsInBand_ = 1;
+  void takeBand(int band, const rt::Image& image);
+
   std::vector<Tile> tiles_;
   /// One block for each band: thousands of small ones would leave the heap full of holes.
   std::vector<std::vector<std::uint32_t>> words_;

@@ -123,11 +123,7 @@ void SpriteCache::endFrame() {
   Orders wishes = std::exchange(wishes_, {});
   if (wishes.empty() || sharpening_.valid()) return;  // a later frame will wish again
   sharpening_ = std::async(std::launch::async, [this, orders = std::move(wishes)]() mutable {
-    for (auto& [picture, scale, sprite] : orders) {
-      sprite.emplace(*picture, scale);
-      for (int band = 0; band < sprite->bands() && !givingUp_; ++band)
-        sprite->paintBand(band, *picture, rasteriser_);
-    }
+    for (Order& order : orders) paintBands(order.sprite.emplace(*order.picture, order.scale), order, 0);
     return std::move(orders);
   });
 }
@@ -177,21 +173,36 @@ void SpriteCache::paintNow(Orders orders) {
   // The largest go first, or one of them would be left running alone at the end.
   std::ranges::sort(orders, std::greater(),
                     [this](const Order& order) { return areaOf(*order.picture, order.scale); });
-  // The fonts serve one thread at a time, so all the text is one job, and the first.
-  using Bands = std::vector<std::pair<Order*, int>>;
-  std::vector<Bands> jobs(1);
+  // The fonts serve one thread at a time, so all the text is one job, and the first. A drawing is read once
+  // for each run of its bands, and there are as many runs as threads to share them.
+  struct Run {
+    Order* order;
+    int first, end;
+  };
+  std::vector<std::vector<Run>> jobs(1);
   for (Order& order : orders) {
-    const Sprite& sprite = order.sprite.emplace(*order.picture, order.scale);
-    const bool isText = std::holds_alternative<rt::TextRun>(order.picture->source());
-    for (int band = 0; band < sprite.bands(); ++band)
-      (isText ? jobs.front() : jobs.emplace_back()).emplace_back(&order, band);
+    const int bands = order.sprite.emplace(*order.picture, order.scale).bands();
+    if (std::holds_alternative<rt::TextRun>(order.picture->source())) {
+      jobs.front().push_back({&order, 0, bands});
+      continue;
+    }
+    const int length = (bands + kThreads - 1) / kThreads;
+    for (int first = 0; first < bands; first += length)
+      jobs.push_back({{&order, first, std::min(first + length, bands)}});
   }
-  std::erase(jobs, Bands{});
+  if (jobs.front().empty()) jobs.erase(jobs.begin());
   workers_.run(jobs.size(), [&](std::size_t index) {
-    for (const auto& [order, band] : jobs[index])
-      order->sprite->paintBand(band, *order->picture, rasteriser_);
+    for (const auto& [order, first, end] : jobs[index]) paintBands(*order->sprite, *order, first, end);
   });
   takeIn(std::move(orders), true);
+}
+
+void SpriteCache::paintBands(Sprite& sprite, const Order& order, int first, int end) {
+  const auto painter = rasteriser_.partPainter(*order.picture, order.scale);
+  const int step = sprite.bandsInPart(*painter);
+  end = std::min(end, sprite.bands());
+  for (int band = first; band < end && !givingUp_; band += step)
+    sprite.paintBands(band, std::min(band + step, end), *painter);
 }
 
 void SpriteCache::takeIn(Orders painted, bool kept) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <future>
 #include <optional>
@@ -60,6 +61,8 @@ class SpriteCache {
   double texelScale(const rt::Picture& picture, double scale, bool upright) const;
   double areaOf(const rt::Picture& picture, double scale) const;
   void paintNow(Orders orders);
+  /// From `first` up to `end`, or to the last band.
+  void paintBands(Sprite& sprite, const Order& order, int first, int end = INT_MAX);
   void takeIn(Orders painted, bool kept);
 
   rt::Rasteriser& rasteriser_;
@@ -67,7 +70,8 @@ class SpriteCache {
   std::unordered_map<const rt::Picture*, Entry> entries_;
   long frame_ = 0;
   bool mayComeToRest_ = false;
-  Workers workers_{8};
+  static constexpr int kThreads = 8;
+  Workers workers_{kThreads};
   Orders wishes_;
   std::atomic<bool> givingUp_ = false;
   std::future<Orders> sharpening_;
