@@ -32,6 +32,13 @@ class DrawingPainter final : public rt::PartPainter {
   SvgPainting painting_;
 };
 
+/// Each part of a collage reads every drawing in it again.
+class CollagePainter final : public rt::EachPartPainter {
+ public:
+  using EachPartPainter::EachPartPainter;
+  bool prefersFewParts() const override { return true; }
+};
+
 }  // namespace
 
 CairoRasteriser::CairoRasteriser() = default;
@@ -65,6 +72,8 @@ rt::Image CairoRasteriser::paintPart(const rt::Picture& picture, double scale, c
 }
 
 std::unique_ptr<rt::PartPainter> CairoRasteriser::partPainter(const rt::Picture& picture, double scale) {
+  if (std::holds_alternative<rt::Collage>(picture.source()))
+    return std::make_unique<CollagePainter>(*this, picture, scale);
   const auto* drawing = std::get_if<rt::Svg>(&picture.source());
   if (!drawing) return Rasteriser::partPainter(picture, scale);
   const rt::Matrix matrix = rt::Matrix::scaling(scale, scale);

@@ -21,12 +21,17 @@ constexpr long kFramesKeptUnused = 120;
 
 }  // namespace
 
-SpriteCache::SpriteCache(rt::Rasteriser& rasteriser, double pixelScale)
-    : rasteriser_(rasteriser), pixelScale_(pixelScale) {
+SpriteCache::AllocatorTuning::AllocatorTuning() {
   // Left to adapt, the allocator lets every painting thread keep the most pixels that it ever held.
   mallopt(M_MMAP_THRESHOLD, 2 << 20);
   mallopt(M_TRIM_THRESHOLD, 768 << 10);
+  // And it gives each thread that finds the others' arenas busy one of its own, which keeps what it held
+  // too: the peak of memory was 98 MB with as many as it liked, and 91 MB with ten.
+  mallopt(M_ARENA_MAX, kThreads + 2);
 }
+
+SpriteCache::SpriteCache(rt::Rasteriser& rasteriser, double pixelScale)
+    : rasteriser_(rasteriser), pixelScale_(pixelScale) {}
 
 void SpriteCache::prepare(const std::vector<rt::PictureUse>& uses) {
   givingUp_ = true;

@@ -71,6 +71,10 @@ class SpriteCache {
   long frame_ = 0;
   bool mayComeToRest_ = false;
   static constexpr int kThreads = 8;
+  /// Before the threads start.
+  struct AllocatorTuning {
+    AllocatorTuning();
+  } allocatorTuning_;
   Workers workers_{kThreads};
   Orders wishes_;
   std::atomic<bool> givingUp_ = false;
