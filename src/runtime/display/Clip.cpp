@@ -95,6 +95,12 @@ void Clip::enter(int frame) {
 
 void Clip::markMoved() { movedAt_ = advances; }
 
+void Clip::prefetchForAdvance() const {
+  for (const void* field : {static_cast<const void*>(&playing_), static_cast<const void*>(&slots_)})
+    __builtin_prefetch(field);
+  if (!slots_.empty()) __builtin_prefetch(slots_.data());
+}
+
 void Clip::advanceTree() {
   const std::uint64_t thisAdvance = ++advances;
   // Kept from one frame to the next. An advance inside this one, as in a rehearsal, makes its own.
@@ -103,7 +109,9 @@ void Clip::advanceTree() {
   collectMoving(clips);
   if (atRest_ && parent()) parent()->unlist(*this);
   const std::uint64_t removalsBefore = removals_;
-  for (Clip* clip : clips) {
+  for (std::size_t index = 0; index < clips.size(); ++index) {
+    Clip* clip = clips[index];
+    if (index + 1 < clips.size()) clips[index + 1]->prefetchForAdvance();
     // The cues of those before it may have stopped, moved or removed it. Until something has been taken
     // out somewhere, all are still inside.
     if (clip->playing_ && clip->movedAt_ < thisAdvance &&
@@ -118,7 +126,10 @@ void Clip::collectMoving(std::vector<Clip*>& clips) {
   if (atRest_) return;
   const std::size_t before = clips.size();
   if (playing_ && hasMotion_) clips.push_back(this);
-  for (Clip* child : restless_) child->collectMoving(clips);
+  for (std::size_t index = 0; index < restless_.size(); ++index) {
+    if (index + 1 < restless_.size()) prefetch(*restless_[index + 1]);
+    restless_[index]->collectMoving(clips);
+  }
   std::erase_if(restless_, [](Clip* child) {
     if (child->atRest_) child->listed_ = false;
     return child->atRest_;

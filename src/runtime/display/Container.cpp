@@ -156,7 +156,12 @@ Hit Container::hitContent(Point point) {
 }
 
 void Container::recordContent(DrawList& list, const Paint& paint) const {
-  for (const auto& child : children_) child->record(list, paint);
+  // The tree is scattered over the heap, and a frame begins with the drawing's pixels in the caches: the
+  // next child is fetched while this one's subtree is recorded.
+  for (std::size_t index = 0; index < children_.size(); ++index) {
+    if (index + 1 < children_.size()) prefetch(*children_[index + 1]);
+    children_[index]->record(list, paint);
+  }
 }
 
 void Container::listPictures(std::vector<PictureUse>& uses, double scale) const {

@@ -137,19 +137,27 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Matrix globalMatrix() const;
   void place(const Placement& placement);
 
-  Lifetime lifetime_;
-  std::string name_;
-  Container* parent_ = nullptr;
-  Point position_, pivot_;
-  double rotation_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
-  ColorTransform color_;
-  unsigned setByCode_ = 0;
+  // What a frame reads comes first, to share as few cache lines as it can.
   bool visible_ = true, touchable_ = true, isMask_ = false;
   bool listed_ = false;  ///< among its parent's restless children
+  int carrierBone_ = 0;
+  double alpha_ = 1;
+  Point position_, pivot_;
+  double rotation_ = 0, scaleX_ = 1, scaleY_ = 1;
+  ColorTransform color_;
   Handle<DisplayObject> mask_;
   Handle<DisplayObject> carrier_;  ///< the sibling puppet on whose bone it rides
-  int carrierBone_ = 0;
+  Container* parent_ = nullptr;
+  unsigned setByCode_ = 0;
+  Lifetime lifetime_;
+  std::string name_;
 };
+
+/// Asks for the first lines of an object's memory, which hold what a frame reads of it.
+inline void prefetch(const DisplayObject& object) {
+  const char* at = reinterpret_cast<const char*>(&object);
+  for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
+}
 
 /// Makes a display object that has no parent yet. Use this or `Container::add`, never `make_shared`:
 /// callbacks from first frames wait until the constructor has finished, and these two deliver them.
