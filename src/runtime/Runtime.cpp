@@ -66,8 +66,8 @@ void Runtime::buryRetired() {
 }
 
 void Runtime::record(DrawList& list) const {
-  list.clear();
-  surface_->record(list, {});
+  DrawRecorder out(list);
+  surface_->record(out, {});
 }
 
 void Runtime::prepare() {

@@ -10,7 +10,7 @@ using Text = Studio;
 
 std::vector<std::string> runsOf(const TextField& field) {
   DrawList list;
-  field.recordContent(list, {});
+  field.appendContent(list, {});
   std::vector<std::string> runs;
   for (const DrawCommand& command : list) runs.push_back(std::get<TextRun>(command.picture->source()).text);
   return runs;
@@ -22,6 +22,21 @@ TEST_F(Text, BreaksAtCrAndWrapsWithoutStrandingPunctuationOrSplittingWords) {
   EXPECT_THAT(runsOf(field), ElementsAre("一二三", "四，五", "ひらがな", "です", "tap to ", "play"));
   EXPECT_DOUBLE_EQ(field.textHeight(), 6 * 20 * 1.35);
   EXPECT_NEAR(field.textWidth(), 80, 1);
+}
+
+TEST_F(Text, AFrameRecordedOverTheLastIsWhatAFreshListWouldHold) {
+  Clip& main = show("main: {parts: [{name: a, text: one}, {name: b, text: two}]}");
+  DrawList reused;
+  runtime->record(reused);
+  ASSERT_EQ(reused.size(), 2u);
+  main.textField("a").hide();
+  main.textField("b").setText("three");
+  runtime->record(reused);
+  DrawList fresh;
+  runtime->record(fresh);
+  EXPECT_EQ(reused, fresh);
+  ASSERT_EQ(reused.size(), 1u);
+  EXPECT_EQ(std::get<TextRun>(reused[0].picture->source()).text, "three");
 }
 
 TEST_F(Text, ReadsSimpleHtmlAndShrinksToFit) {

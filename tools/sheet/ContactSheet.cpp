@@ -34,7 +34,7 @@ void ContactSheet::add(const rt::DisplayObject& object, std::string caption) {
 
 void ContactSheet::add(const rt::DisplayObject& object, std::string caption, const rt::Rect& view) {
   Snapshot& snapshot = snapshots_.emplace_back(Snapshot{{}, view, std::move(caption)});
-  object.recordContent(snapshot.commands, {});
+  object.appendContent(snapshot.commands, {});
 }
 
 void ContactSheet::shareView() {

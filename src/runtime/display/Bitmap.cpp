@@ -16,7 +16,7 @@ BitmapData BitmapData::capture(const DisplayObject& source, const Rect& area, do
   Collage collage{{0, 0, pixels(area.width), pixels(area.height)}};
   if (background)
     collage.commands.push_back({DrawCommand::Kind::Picture, library.picture(Fill{collage.box, *background})});
-  source.recordContent(collage.commands,
+  source.appendContent(collage.commands,
                        {Matrix::scaling(scale, scale) * Matrix::translation(-area.x, -area.y)});
   return BitmapData(library.picture(std::move(collage)));
 }
@@ -47,8 +47,8 @@ Rect Bitmap::boundsUnder(const Matrix& matrix) const {
 
 bool Bitmap::covers(Point point) const { return data_ && data_.picture()->bounds().contains(point); }
 
-void Bitmap::recordContent(DrawList& list, const Paint& paint) const {
-  if (data_) list.push_back({DrawCommand::Kind::Picture, data_.picture(), paint});
+void Bitmap::recordContent(DrawRecorder& out, const Paint& paint) const {
+  if (data_) out.picture(data_.picture(), paint);
 }
 
 void Bitmap::listPictures(std::vector<PictureUse>& uses, double scale) const {

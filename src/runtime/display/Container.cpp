@@ -155,12 +155,12 @@ Hit Container::hitContent(Point point) {
   return hitIf(touched);
 }
 
-void Container::recordContent(DrawList& list, const Paint& paint) const {
+void Container::recordContent(DrawRecorder& out, const Paint& paint) const {
   // The tree is scattered over the heap, and a frame begins with the drawing's pixels in the caches: the
   // next child is fetched while this one's subtree is recorded.
   for (std::size_t index = 0; index < children_.size(); ++index) {
     if (index + 1 < children_.size()) prefetch(*children_[index + 1]);
-    children_[index]->record(list, paint);
+    children_[index]->record(out, paint);
   }
 }
 

@@ -60,7 +60,7 @@ class Container : public DisplayObject {
 
   Rect boundsUnder(const Matrix& matrix) const override;
   bool covers(Point point) const override;
-  void recordContent(DrawList& list, const Paint& paint) const override;
+  void recordContent(DrawRecorder& out, const Paint& paint) const override;
   void listPictures(std::vector<PictureUse>& uses, double scale) const override;
 
  protected:

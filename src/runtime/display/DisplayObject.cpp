@@ -113,18 +113,23 @@ Hit DisplayObject::hitTest(Point point) {
 
 Hit DisplayObject::hitContent(Point point) { return hitIf(covers(point)); }
 
-void DisplayObject::record(DrawList& list, const Paint& outer) const {
+void DisplayObject::record(DrawRecorder& out, const Paint& outer) const {
   if (!visible_ || isMask_ || alpha_ <= 0) return;
   const Paint paint{outer.matrix * matrix(), outer.color * color_,
                     outer.alpha * static_cast<float>(std::min(alpha_, 1.0))};
   if (!paint.matrix.invertible()) return;
-  if (!mask_) return recordContent(list, paint);
+  if (!mask_) return recordContent(out, paint);
 
-  list.push_back({DrawCommand::Kind::BeginMask});
-  mask_->recordContent(list, {paint.matrix * mask_->matrixTo(*this)});
-  list.push_back({DrawCommand::Kind::BeginMasked});
-  recordContent(list, paint);
-  list.push_back({DrawCommand::Kind::EndMasked});
+  out.mark(DrawCommand::Kind::BeginMask);
+  mask_->recordContent(out, {paint.matrix * mask_->matrixTo(*this)});
+  out.mark(DrawCommand::Kind::BeginMasked);
+  recordContent(out, paint);
+  out.mark(DrawCommand::Kind::EndMasked);
+}
+
+void DisplayObject::appendContent(DrawList& list, const Paint& paint) const {
+  DrawRecorder out(list, list.size());
+  recordContent(out, paint);
 }
 
 }  // namespace rt

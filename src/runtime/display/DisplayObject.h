@@ -6,7 +6,7 @@
 
 #include "runtime/core/Lifetime.h"
 #include "runtime/core/Signal.h"
-#include "runtime/draw/Picture.h"
+#include "runtime/draw/DrawRecorder.h"
 #include "runtime/input/PointerEvent.h"
 
 namespace rt {
@@ -96,14 +96,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool coversIn(const DisplayObject& space, Point point) const;
   /// `point` is in the parent's coordinates.
   Hit hitTest(Point point);
-  /// Appends what it draws. `outer` is how its parent is drawn.
-  void record(DrawList& list, const Paint& outer) const;
+  /// Records what it draws. `outer` is how its parent is drawn.
+  void record(DrawRecorder& out, const Paint& outer) const;
+  /// Appends what it is made of, drawn at `paint`, whatever its switches say.
+  void appendContent(DrawList& list, const Paint& paint) const;
 
   // What each kind of object is made of, all in its own coordinates.
   virtual Rect boundsUnder(const Matrix& matrix) const = 0;
   /// Whether its shape holds the point, whatever its switches say.
   virtual bool covers(Point point) const = 0;
-  virtual void recordContent(DrawList& list, const Paint& paint) const = 0;
+  virtual void recordContent(DrawRecorder& out, const Paint& paint) const = 0;
   /// Appends every picture it could come to show, so that they can be rasterised ahead.
   virtual void listPictures(std::vector<PictureUse>& uses, double scale) const = 0;
 

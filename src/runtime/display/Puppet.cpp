@@ -102,11 +102,10 @@ bool Puppet::covers(Point point) const {
   });
 }
 
-void Puppet::recordContent(DrawList& list, const Paint& paint) const {
+void Puppet::recordContent(DrawRecorder& out, const Paint& paint) const {
   for (const auto& piece : pieces()) {
     const Matrix matrix = paint.matrix * matrixOf(piece);
-    if (matrix.invertible())
-      list.push_back({DrawCommand::Kind::Picture, piece.picture, {matrix, paint.color, paint.alpha}});
+    if (matrix.invertible()) out.picture(piece.picture, {matrix, paint.color, paint.alpha});
   }
 }
 

@@ -16,7 +16,7 @@ class Puppet : public Clip {
 
   Rect boundsUnder(const Matrix& matrix) const override;
   bool covers(Point point) const override;
-  void recordContent(DrawList& list, const Paint& paint) const override;
+  void recordContent(DrawRecorder& out, const Paint& paint) const override;
 
  protected:
   Hit hitContent(Point point) override { return hitIf(covers(point)); }

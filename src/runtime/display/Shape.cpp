@@ -19,9 +19,9 @@ Hit Shape::hitContent(Point point) {
   return inner.touched ? inner : hitIf(picture_->covers(point));
 }
 
-void Shape::recordContent(DrawList& list, const Paint& paint) const {
-  if (inked_) list.push_back({DrawCommand::Kind::Picture, picture_, paint});
-  Clip::recordContent(list, paint);
+void Shape::recordContent(DrawRecorder& out, const Paint& paint) const {
+  if (inked_) out.picture(picture_, paint);
+  Clip::recordContent(out, paint);
 }
 
 void Shape::listPictures(std::vector<PictureUse>& uses, double scale) const {

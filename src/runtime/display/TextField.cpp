@@ -81,11 +81,9 @@ Rect TextField::boundsUnder(const Matrix& matrix) const { return matrix.map(box(
 
 bool TextField::covers(Point point) const { return box().contains(point); }
 
-void TextField::recordContent(DrawList& list, const Paint& paint) const {
+void TextField::recordContent(DrawRecorder& out, const Paint& paint) const {
   const auto draw = [&](const PicturePtr& picture, Point at) {
-    list.push_back({DrawCommand::Kind::Picture,
-                    picture,
-                    {paint.matrix * Matrix::translation(at.x, at.y), paint.color, paint.alpha}});
+    out.picture(picture, {paint.matrix * Matrix::translation(at.x, at.y), paint.color, paint.alpha});
   };
   for (const auto& [picture, origin] : layout().runs) draw(picture, origin);
   if (editing_ && Runtime::current().focus() == this)
