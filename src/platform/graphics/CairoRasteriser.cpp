@@ -15,6 +15,7 @@ rt::Image layerOver(const rt::Image& target, const rt::Rect& box) {
   return blankImage(box.intersected(boxOf(target)));
 }
 
+/// Paints the parts of a drawing from one reading of it, unless it has layers.
 class DrawingPainter final : public rt::PartPainter {
  public:
   DrawingPainter(const rt::Svg& drawing, const rt::Matrix& matrix, const rt::Rect& reach)

@@ -12,7 +12,7 @@ namespace {
 constexpr int kMostTilesInBand = 320;
 // Each part that a drawing is painted in walks all of it: the court's largest sky takes 260 ms of a core in
 // parts of 320 tiles, and 140 in 800. But each painting thread holds a part's pixels at once, and 1600 tiles
-// raised the peak of memory by 5 MB.
+// raised the peak of memory by 4 MB.
 constexpr int kMostTilesInPart = 800;
 
 bool isOpaque(std::uint32_t texel) { return texel >= 0xff000000; }

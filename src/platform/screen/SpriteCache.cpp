@@ -128,7 +128,10 @@ void SpriteCache::endFrame() {
   Orders wishes = std::exchange(wishes_, {});
   if (wishes.empty() || sharpening_.valid()) return;  // a later frame will wish again
   sharpening_ = std::async(std::launch::async, [this, orders = std::move(wishes)]() mutable {
-    for (Order& order : orders) paintBands(order.sprite.emplace(*order.picture, order.scale), order, 0);
+    for (Order& order : orders) {
+      order.sprite.emplace(*order.picture, order.scale);
+      paintBands(order);
+    }
     return std::move(orders);
   });
 }
@@ -197,12 +200,13 @@ void SpriteCache::paintNow(Orders orders) {
   }
   if (jobs.front().empty()) jobs.erase(jobs.begin());
   workers_.run(jobs.size(), [&](std::size_t index) {
-    for (const auto& [order, first, end] : jobs[index]) paintBands(*order->sprite, *order, first, end);
+    for (const auto& [order, first, end] : jobs[index]) paintBands(*order, first, end);
   });
   takeIn(std::move(orders), true);
 }
 
-void SpriteCache::paintBands(Sprite& sprite, const Order& order, int first, int end) {
+void SpriteCache::paintBands(Order& order, int first, int end) {
+  Sprite& sprite = *order.sprite;
   const auto painter = rasteriser_.partPainter(*order.picture, order.scale);
   const int step = sprite.bandsInPart(*painter);
   end = std::min(end, sprite.bands());

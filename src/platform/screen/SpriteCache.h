@@ -61,8 +61,8 @@ class SpriteCache {
   double texelScale(const rt::Picture& picture, double scale, bool upright) const;
   double areaOf(const rt::Picture& picture, double scale) const;
   void paintNow(Orders orders);
-  /// From `first` up to `end`, or to the last band.
-  void paintBands(Sprite& sprite, const Order& order, int first, int end = INT_MAX);
+  /// Of the order's sprite, from `first` up to `end` or to the last band.
+  void paintBands(Order& order, int first = 0, int end = INT_MAX);
   void takeIn(Orders painted, bool kept);
 
   rt::Rasteriser& rasteriser_;
