@@ -96,9 +96,10 @@ void Clip::enter(int frame) {
 void Clip::markMoved() { movedAt_ = advances; }
 
 void Clip::prefetchForAdvance() const {
-  for (const void* field : {static_cast<const void*>(&playing_), static_cast<const void*>(&slots_)})
+  // Only addresses: reading a field here would wait for the very miss that this is meant to hide.
+  for (const void* field : {static_cast<const void*>(&atRest_), static_cast<const void*>(&playing_),
+                            static_cast<const void*>(&slots_)})
     __builtin_prefetch(field);
-  if (!slots_.empty()) __builtin_prefetch(slots_.data());
 }
 
 void Clip::advanceTree() {
@@ -127,7 +128,7 @@ void Clip::collectMoving(std::vector<Clip*>& clips) {
   const std::size_t before = clips.size();
   if (playing_ && hasMotion_) clips.push_back(this);
   for (std::size_t index = 0; index < restless_.size(); ++index) {
-    if (index + 1 < restless_.size()) prefetch(*restless_[index + 1]);
+    if (index + 1 < restless_.size()) restless_[index + 1]->prefetchForAdvance();
     restless_[index]->collectMoving(clips);
   }
   std::erase_if(restless_, [](Clip* child) {

@@ -68,7 +68,7 @@ class Clip : public Container {
   void built() override;
   /// Keeps an advance that is under way from moving it a second time.
   void markMoved();
-  /// Asks for what an advance reads first, a clip ahead of its turn.
+  /// Asks for what collecting and advancing read first, for a clip ahead of its turn.
   void prefetchForAdvance() const;
 
   /// Whether advancing can change it: set when it has more than one frame.

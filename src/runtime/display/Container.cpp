@@ -155,6 +155,16 @@ Hit Container::hitContent(Point point) {
   return hitIf(touched);
 }
 
+namespace {
+
+/// Asks for the first lines of an object's memory, which hold what recording reads of it.
+void prefetch(const DisplayObject& object) {
+  const char* at = reinterpret_cast<const char*>(&object);
+  for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
+}
+
+}  // namespace
+
 void Container::recordContent(DrawRecorder& out, const Paint& paint) const {
   // The tree is scattered over the heap, and a frame begins with the drawing's pixels in the caches: the
   // next child is fetched while this one's subtree is recorded.

@@ -155,12 +155,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::string name_;
 };
 
-/// Asks for the first lines of an object's memory, which hold what a frame reads of it.
-inline void prefetch(const DisplayObject& object) {
-  const char* at = reinterpret_cast<const char*>(&object);
-  for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
-}
-
 /// Makes a display object that has no parent yet. Use this or `Container::add`, never `make_shared`:
 /// callbacks from first frames wait until the constructor has finished, and these two deliver them.
 template <class T, class... Args>
