@@ -43,8 +43,10 @@ void MySqlLite::flush() {
   for (const Row& row : rows) {
     if (row.value) {
       dataLast[row.key] = *row.value;
+      written_[row.key] = data.at(row.key);
     } else {
       dataLast.erase(row.key);
+      written_.erase(row.key);
     }
   }
   // Should the write fail, the store is out of order from then on, so the rows can count as written now.
@@ -62,13 +64,15 @@ void MySqlLite::load(const std::string& table) {
     // A row with an unknown tag stays in the table, unseen, until its key is given a value.
     const auto value = decode(stored);
     dataLast[key] = value ? *encode(*value) : stored;
-    if (value) data[key] = *value;
+    if (value) data[key] = written_[key] = *value;
   }
 }
 
 std::vector<MySqlLite::Row> MySqlLite::changes() const {
   std::vector<Row> rows;
   for (const auto& [key, value] : data) {
+    // Encoding the long lists of progress costs far more than comparing them.
+    if (const auto same = written_.find(key); same != written_.end() && same->second == value) continue;
     auto encoded = encode(value);
     const auto last = dataLast.find(key);
     const bool isStored = last != dataLast.end();

@@ -47,6 +47,8 @@ class MySqlLite {
   OneSQL& oneSQL_;
   /// What the table holds.
   std::map<std::string, EncodedValue> dataLast;
+  /// The values that `dataLast` encodes, so that a flush need encode only what has changed since.
+  std::map<std::string, StoreValue> written_;
   std::unique_ptr<Statements> statements_;
 };
 

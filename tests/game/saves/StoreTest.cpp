@@ -80,7 +80,9 @@ TEST_F(Store, WritesOnlyWhatChanged) {
 
   so = &launch();
   EXPECT_EQ(writesOf(*so, [&] { so->data["n"] = 5; }), "") << "the text 5 equals the number";
-  EXPECT_EQ(writesOf(*so, [&] { std::get<vector<int>>(so->data["list"])[1] = 1; }), "update list");
+  for (const int value : {1, 0, 1})
+    EXPECT_EQ(writesOf(*so, [&] { std::get<vector<int>>(so->data["list"])[1] = value; }), "update list")
+        << "back and forth from what was loaded";
   EXPECT_EQ(writesOf(*so, [&] { so->data["n"] = {}; }), "delete n");
   EXPECT_EQ(writesOf(*so, [&] { so->data["n"] = 1'800'000'000'000; }), "insert n");
   EXPECT_EQ(writesOf(*so, [&] { so->data.erase("list"); }), "");
