@@ -94,6 +94,7 @@ class Replay {
     setup.auditsCues = false;
     playtest::Player player(setup);
     game_ = &player.game;
+    framesRun_ = game_->framesRun;
     thorough_ = isFirst;
     const rt::Subscription launches = game_->launched.listen([this] { onLaunch(); });
     const rt::Subscription frames = game_->framePassed.listen([this] { onFrame(); });
@@ -156,7 +157,10 @@ class Replay {
     const bool swapped = std::exchange(swapped_, false);
     // What a frame's logic costs is what it costs after a drawing has taken over the processor's caches. The
     // frames after a command are drawn for what first shows there, and would weigh its handling too heavily.
-    const bool afterSample = std::exchange(sampledLast_, false);
+    // A suspended game runs no frames, only its timers. The tap that suspends it for a video waits for the
+    // save to reach the disk, as it should before the system may freeze the process.
+    const bool ranAFrame = std::exchange(framesRun_, game_->framesRun) != game_->framesRun;
+    const bool afterSample = std::exchange(sampledLast_, false) && ranAFrame;
     const vorlo::IFScene* scene = game_->scene();
     // A new scene waits behind the curtain, where no frame is seen.
     hidden_ = (hidden_ || swapped) && scene && !game_->main().sceneController->is_start();
@@ -213,6 +217,7 @@ class Replay {
   bool thorough_ = false, onTheWayIn_ = false, swapped_ = false, hidden_ = false, sampledLast_ = false,
        watchingVisit_ = true;
   int framesInStep_ = 0;
+  long framesRun_ = 0;
   /// For the speed of undrawn playthroughs: the time that the game and the tools took, less the drawing.
   const Stopwatch playing_;
   double drawingMs_ = 0, playedMs_ = 0;

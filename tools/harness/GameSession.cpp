@@ -84,7 +84,10 @@ void GameSession::runFrame() {
   // A frame that is overdue is not made up for.
   lastFrameAt_ = lastFrameAt_ + period > now ? lastFrameAt_ + period : now + period;
   pass(std::llround(lastFrameAt_ - now));
-  if (isRunning() && runtime_->frameRate() > 0) drive(&rt::Runtime::frame);
+  if (isRunning() && runtime_->frameRate() > 0) {
+    drive(&rt::Runtime::frame);
+    ++framesRun;
+  }
   framePassed.emit();
 }
 

@@ -109,6 +109,8 @@ class GameSession {
   rt::Signal<> launched, framePassed;
   /// Real time, without what the tools spend on aiming and looking. Clear it at will.
   std::chrono::duration<double, std::milli> timeInGame{};
+  /// The frames that the game has run. A frame's time passes without one at frame rate 0.
+  long framesRun = 0;
 
  private:
   void runFrame();
