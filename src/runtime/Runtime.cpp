@@ -55,8 +55,12 @@ void Runtime::pump() {
 }
 
 void Runtime::frame() {
+  // What the last frame read is fetched at once, and mostly arrives before the walks below get to it.
+  advanceReadAhead_.fetch();
+  recordReadAhead_.fetch();
   pump();
-  root_->advanceTree();
+  advanceReadAhead_.clear();
+  root_->advanceTree(&advanceReadAhead_);
   enterFrame.emit();
   buryRetired();
 }
@@ -65,8 +69,9 @@ void Runtime::buryRetired() {
   while (!retired_.empty()) std::exchange(retired_, {}).clear();  // a destructor may retire more
 }
 
-void Runtime::record(DrawList& list) const {
-  DrawRecorder out(list);
+void Runtime::record(DrawList& list) {
+  recordReadAhead_.clear();
+  DrawRecorder out(list, 0, &recordReadAhead_);
   surface_->record(out, {});
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/core/Random.h"
+#include "runtime/core/ReadAhead.h"
 #include "runtime/core/Timers.h"
 #include "runtime/display/Clip.h"
 #include "runtime/host/Host.h"
@@ -67,7 +68,7 @@ class Runtime {
   /// Pumps, advances the clips and announces the frame.
   void frame();
   /// Replaces `list` by what the screen should show. When it equals the last one, there is nothing to draw.
-  void record(DrawList& list) const;
+  void record(DrawList& list);
   std::optional<int> exitCode() const { return exitCode_; }
 
   /// In stage coordinates.
@@ -109,6 +110,8 @@ class Runtime {
   Clip* overlay_;
   Pointer pointer_;
   Handle<TextField> focus_;
+  /// What the last advance and the last recording read.
+  ReadAhead advanceReadAhead_, recordReadAhead_;
 };
 
 /// While one exists, clips are only pictures: they make no sound or callback, and take no C++ class.

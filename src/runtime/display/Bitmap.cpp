@@ -48,6 +48,7 @@ Rect Bitmap::boundsUnder(const Matrix& matrix) const {
 bool Bitmap::covers(Point point) const { return data_ && data_.picture()->bounds().contains(point); }
 
 void Bitmap::recordContent(DrawRecorder& out, const Paint& paint) const {
+  out.noteRead(&data_, sizeof data_);
   if (data_) out.picture(data_.picture(), paint);
 }
 

@@ -102,12 +102,12 @@ void Clip::prefetchForAdvance() const {
     __builtin_prefetch(field);
 }
 
-void Clip::advanceTree() {
+void Clip::advanceTree(ReadAhead* readAhead) {
   const std::uint64_t thisAdvance = ++advances;
   // Kept from one frame to the next. An advance inside this one, as in a rehearsal, makes its own.
   static std::vector<Clip*> spare;
   std::vector<Clip*> clips = std::exchange(spare, {});
-  collectMoving(clips);
+  collectMoving(clips, readAhead);
   if (atRest_ && parent()) parent()->unlist(*this);
   const std::uint64_t removalsBefore = removals_;
   for (std::size_t index = 0; index < clips.size(); ++index) {
@@ -123,13 +123,18 @@ void Clip::advanceTree() {
   spare = std::move(clips);
 }
 
-void Clip::collectMoving(std::vector<Clip*>& clips) {
+void Clip::collectMoving(std::vector<Clip*>& clips, ReadAhead* readAhead) {
   if (atRest_) return;
+  if (readAhead) {
+    readAhead->note(this, sizeof *this);
+    readAhead->noteItems(restless_);
+    if (playing_ && hasMotion_) readAhead->noteItems(slots_);
+  }
   const std::size_t before = clips.size();
   if (playing_ && hasMotion_) clips.push_back(this);
   for (std::size_t index = 0; index < restless_.size(); ++index) {
     if (index + 1 < restless_.size()) restless_[index + 1]->prefetchForAdvance();
-    restless_[index]->collectMoving(clips);
+    restless_[index]->collectMoving(clips, readAhead);
   }
   std::erase_if(restless_, [](Clip* child) {
     if (child->atRest_) child->listed_ = false;

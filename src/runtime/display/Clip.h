@@ -43,8 +43,9 @@ class Clip : public Container {
   void gotoAndPlay(std::string_view label) { jump(frameOf(label), true); }
   void gotoAndStop(std::string_view label) { jump(frameOf(label), false); }
 
-  /// Moves this clip and every playing clip inside it on by one frame.
-  void advanceTree();
+  /// Moves this clip and every playing clip inside it on by one frame, and notes in `readAhead` what that
+  /// read.
+  void advanceTree(ReadAhead* readAhead = nullptr);
   /// Brings it to `frame` as if it had played there, stops included, without a sound or a callback.
   void rehearseTo(int frame);
   /// Stops it and every clip inside it.
@@ -100,7 +101,7 @@ class Clip : public Container {
   void runCues();
   void runCue(const Cue& cue);
   void call(const std::string& callback, const SourceLine& where);
-  void collectMoving(std::vector<Clip*>& clips);
+  void collectMoving(std::vector<Clip*>& clips, ReadAhead* readAhead);
 
   // What an advance reads first.
   bool playing_ = true;

@@ -166,6 +166,8 @@ void prefetch(const DisplayObject& object) {
 }  // namespace
 
 void Container::recordContent(DrawRecorder& out, const Paint& paint) const {
+  out.noteRead(&children_, sizeof children_);
+  out.noteRead(children_);
   // The tree is scattered over the heap, and a frame begins with the drawing's pixels in the caches: the
   // next child is fetched while this one's subtree is recorded.
   for (std::size_t index = 0; index < children_.size(); ++index) {

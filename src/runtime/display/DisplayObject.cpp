@@ -114,6 +114,8 @@ Hit DisplayObject::hitTest(Point point) {
 Hit DisplayObject::hitContent(Point point) { return hitIf(covers(point)); }
 
 void DisplayObject::record(DrawRecorder& out, const Paint& outer) const {
+  out.noteRead(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&setByCode_) -
+                                              reinterpret_cast<const char*>(this)));
   if (!visible_ || isMask_ || alpha_ <= 0) return;
   const Paint paint{outer.matrix * matrix(), outer.color * color_,
                     outer.alpha * static_cast<float>(std::min(alpha_, 1.0))};

@@ -150,7 +150,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Handle<DisplayObject> mask_;
   Handle<DisplayObject> carrier_;  ///< the sibling puppet on whose bone it rides
   Container* parent_ = nullptr;
-  unsigned setByCode_ = 0;
+  unsigned setByCode_ = 0;  ///< the first field that a frame does not read
   Lifetime lifetime_;
   std::string name_;
 };

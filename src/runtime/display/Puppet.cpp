@@ -103,6 +103,9 @@ bool Puppet::covers(Point point) const {
 }
 
 void Puppet::recordContent(DrawRecorder& out, const Paint& paint) const {
+  out.noteRead(this, sizeof *this);
+  out.noteRead(pieces());
+  out.noteRead(bones_);
   for (const auto& piece : pieces()) {
     const Matrix matrix = paint.matrix * matrixOf(piece);
     if (matrix.invertible()) out.picture(piece.picture, {matrix, paint.color, paint.alpha});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/ReadAhead.h"
 #include "runtime/draw/Picture.h"
 
 namespace rt {
@@ -9,8 +10,9 @@ namespace rt {
 /// reference count alone: the counts lie all over the heap, and a frame begins with the caches cold.
 class DrawRecorder {
  public:
-  /// Starts at `from`; what came before stays.
-  explicit DrawRecorder(DrawList& list, std::size_t from = 0) : list_(list), size_(from) {}
+  /// Starts at `from`; what came before stays. What the walk reads is noted in `readAhead`, if any.
+  explicit DrawRecorder(DrawList& list, std::size_t from = 0, ReadAhead* readAhead = nullptr)
+      : list_(list), size_(from), readAhead_(readAhead) {}
   DrawRecorder(const DrawRecorder&) = delete;
   DrawRecorder& operator=(const DrawRecorder&) = delete;
   ~DrawRecorder() { list_.resize(size_); }
@@ -20,6 +22,14 @@ class DrawRecorder {
   }
   /// One of the marks around a masked stretch.
   void mark(DrawCommand::Kind kind) { put(kind, nullptr, {}); }
+
+  void noteRead(const void* at, std::size_t bytes) {
+    if (readAhead_) readAhead_->note(at, bytes);
+  }
+  template <class Item>
+  void noteRead(const std::vector<Item>& items) {
+    if (readAhead_) readAhead_->noteItems(items);
+  }
 
  private:
   void put(DrawCommand::Kind kind, const PicturePtr& picture, const Paint& paint) {
@@ -36,6 +46,7 @@ class DrawRecorder {
 
   DrawList& list_;
   std::size_t size_;
+  ReadAhead* readAhead_;
 };
 
 }  // namespace rt
