@@ -31,7 +31,13 @@ MySqlLite::~MySqlLite() = default;
 
 std::int64_t MySqlLite::integer(const std::string& key) const {
   const auto found = data.find(key);
-  const auto encoded = found == data.end() ? std::nullopt : encode(found->second);
+  if (found == data.end()) return 0;
+  // Written out and read back, a whole number below 2^53 is itself.
+  constexpr std::int64_t kExact = std::int64_t{1} << 53;
+  if (const auto* number = std::get_if<std::int64_t>(&found->second);
+      number && *number > -kExact && *number < kExact)
+    return *number;
+  const auto encoded = encode(found->second);
   return encoded ? readInteger(encoded->text) : 0;
 }
 

@@ -47,6 +47,12 @@ TEST(StoreValue, ReadsOddTextsLeniently) {
   };
   for (const auto& [encoded, value] : cases) EXPECT_TRUE(decode(encoded) == value) << encoded.text;
   EXPECT_TRUE(std::isnan(std::get<vector<double>>(*decode({"x\n", "VN"})).at(0)));
+
+  const std::pair<const char*, std::int64_t> integers[] = {
+      {"42", 42}, {" 42\n", 42}, {"-7.9", -7},
+      {"4 2", 0}, {"", 0},       {"x", 0},
+      {"+3", 0},  {"1e999", 0},  {"1e19", 776'627'963'145'224'192}};
+  for (const auto& [text, number] : integers) EXPECT_EQ(readInteger(text), number) << '"' << text << '"';
 }
 
 class Store : public SaveFixture {

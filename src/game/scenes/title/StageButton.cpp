@@ -60,8 +60,8 @@ void StageButton::showHiscore(int score) {
 
 void StageButton::setSelected(bool selected) {
   setScale(1);
-  part("stageTitle_mc").setVisible(selected);
-  part("waku_mc").setVisible(selected);
+  stageTitle_.setVisible(selected);
+  waku_.setVisible(selected);
   if (selected) bringToFront();
 }
 

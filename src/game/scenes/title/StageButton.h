@@ -32,6 +32,9 @@ class StageButton : public rt::Clip {
  private:
   void setStageTitle(std::string title);
 
+  // Looked up once: the selection changes them on every button at each tap.
+  rt::DisplayObject& stageTitle_ = part<rt::DisplayObject>("stageTitle_mc");
+  rt::DisplayObject& waku_ = part<rt::DisplayObject>("waku_mc");
   int displayNo_ = 0;
   bool buttonKaitenFlg = false;
   int buttonKaitenCnt = 0;

@@ -29,6 +29,9 @@ std::string decimal(double number) {
 }
 
 double readNumber(std::string_view text) {
+  // Most are one plain word, which needs no list of words.
+  if (!text.empty() && text.find_first_of(" \t\r\n") == text.npos)
+    return rt::toNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
   const auto words = rt::words(text);
   if (words.empty()) return 0;
   const auto number = words.size() == 1 ? rt::toNumber(words.front()) : std::nullopt;
