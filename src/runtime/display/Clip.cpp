@@ -126,7 +126,9 @@ void Clip::advanceTree(ReadAhead* readAhead) {
 void Clip::collectMoving(std::vector<Clip*>& clips, ReadAhead* readAhead) {
   if (atRest_) return;
   if (readAhead) {
-    readAhead->note(this, sizeof *this);
+    // What it has as a display object, recording notes.
+    readAhead->note(reinterpret_cast<const char*>(this) + sizeof(DisplayObject),
+                    sizeof(Clip) - sizeof(DisplayObject));
     readAhead->noteItems(restless_);
     if (playing_ && hasMotion_) readAhead->noteItems(slots_);
   }

@@ -103,7 +103,8 @@ bool Puppet::covers(Point point) const {
 }
 
 void Puppet::recordContent(DrawRecorder& out, const Paint& paint) const {
-  out.noteRead(this, sizeof *this);
+  // Its fields as a clip are noted by the walks over clips.
+  out.noteRead(reinterpret_cast<const char*>(this) + sizeof(Clip), sizeof(Puppet) - sizeof(Clip));
   out.noteRead(pieces());
   out.noteRead(bones_);
   for (const auto& piece : pieces()) {
