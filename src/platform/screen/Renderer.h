@@ -31,7 +31,9 @@ class Renderer {
   rt::Matrix view_;
   SpriteCache sprites_;
   rt::Image frame_;
-  Workers workers_{4};
+  /// Strips painted at once. On fifteen cores, a frame's drawing at the 99th percentile fell from about 7 ms
+  /// with four to 4.5 ms with eight.
+  Workers workers_{8};
 };
 
 }  // namespace platform
