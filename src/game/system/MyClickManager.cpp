@@ -1,6 +1,10 @@
 #include "game/system/MyClickManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/system/MyClick.h"
+#include "runtime/display/Container.h"
 
 namespace vorlo {
 
@@ -51,10 +55,35 @@ void MyClickManager::removeEventListener(const rt::DisplayObject& obj) { records
 
 void MyClickManager::removeEventListenerAll(const rt::DisplayObject& root) {
   if (MyClick* record = find(&root)) record->detach();
+  if (batching_) {
+    heldRoots_.emplace_back(&root);
+  } else {
+    eraseRecordsInside({&root});
+  }
+}
+
+void MyClickManager::eraseRecordsInside(const std::vector<rt::Handle<const rt::DisplayObject>>& roots) {
+  std::vector<const rt::DisplayObject*> standing;
+  for (const auto& root : roots) {
+    if (root) standing.push_back(root.get());
+  }
   std::erase_if(records_, [&](const auto& entry) {
     const rt::DisplayObject* object = entry.second->object();
-    return !object || (object != &root && object->isInside(root));
+    if (!object) return true;
+    for (const rt::DisplayObject* above = object->parent(); above; above = above->parent()) {
+      if (std::ranges::find(standing, above) != standing.end()) return true;
+    }
+    return false;
   });
+}
+
+MyClickManager::Batch::Batch(MyClickManager& manager)
+    : manager_(manager), outermost_(!std::exchange(manager.batching_, true)) {}
+
+MyClickManager::Batch::~Batch() {
+  if (!outermost_) return;
+  manager_.batching_ = false;
+  if (!manager_.heldRoots_.empty()) manager_.eraseRecordsInside(std::exchange(manager_.heldRoots_, {}));
 }
 
 void MyClickManager::moveTimerStopAll() {

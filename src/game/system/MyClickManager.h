@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "runtime/display/DisplayObject.h"
 
@@ -51,16 +52,34 @@ class MyClickManager {
   void removeEventListener(const rt::DisplayObject& obj);
   /// Forgets everything inside `root`. `root` itself loses its callbacks but keeps its key.
   void removeEventListenerAll(const rt::DisplayObject& root);
+  /// While one lives, `removeEventListenerAll` forgets what lies inside its roots when the batch ends, in one
+  /// pass over the records: a scene that closes its popups one by one would otherwise go through them all for
+  /// each.
+  class Batch {
+   public:
+    explicit Batch(MyClickManager& manager);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    MyClickManager& manager_;
+    bool outermost_;
+  };
   /// Drags under way are not followed until the next press.
   void moveTimerStopAll();
 
  private:
   MyClick* find(const rt::DisplayObject* obj) const;
   MyClick& recordOf(rt::DisplayObject& obj);
+  /// Of the objects inside any of `roots`, and of those that are gone.
+  void eraseRecordsInside(const std::vector<rt::Handle<const rt::DisplayObject>>& roots);
 
   Main& main_;
   double commonDownMeido_;
   std::map<const rt::DisplayObject*, std::unique_ptr<MyClick>> records_;
+  bool batching_ = false;
+  std::vector<rt::Handle<const rt::DisplayObject>> heldRoots_;
 };
 
 }  // namespace vorlo

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/Main.h"
+#include "game/system/MyClickManager.h"
+
 namespace vorlo {
 
 void PopUpScene::openPopUp(PopUp& popup) {
@@ -33,6 +36,7 @@ void PopUpScene::stepPopUps() {
 }
 
 void PopUpScene::removePopUps() {
+  const MyClickManager::Batch batch(*main.myClickManager);
   for (PopUp* popup : popupVector) popup->_remove();
 }
 

@@ -107,6 +107,21 @@ TEST_F(Touches, RemovingABranchKeepsOnlyItsRootsKey) {
   EXPECT_EQ(clicks.getKey({.target = &button}), 0);
 }
 
+TEST_F(Touches, ABatchForgetsWhatIsInsideItsRootsWhenItEnds) {
+  rt::Clip& other = main.add<rt::Clip>();
+  for (rt::Clip* object : {&group, &button, &other}) clicks.setKey(*object, 7);
+  {
+    const MyClickManager::Batch outer(clicks);
+    const MyClickManager::Batch inner(clicks);
+    clicks.removeEventListenerAll(group);
+    clicks.removeEventListenerAll(other);
+    EXPECT_EQ(clicks.getKey({.target = &button}), 7) << "not yet";
+  }
+  EXPECT_EQ(clicks.getKey({.target = &button}), 0);
+  EXPECT_EQ(clicks.getKey({.target = &group}), 7);
+  EXPECT_EQ(clicks.getKey({.target = &other}), 7);
+}
+
 TEST_F(Touches, NothingReachesADestroyedObject) {
   clicks.addEventListenerDown(button, note("down "));
   clicks.addEventListenerMove(button, note("drag "));
