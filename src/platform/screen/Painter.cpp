@@ -116,8 +116,14 @@ Row Painter::row(int y) const {
   return Row(target_.pixels).subspan((y - target_.top) * target_.width + left_ - target_.left, width_);
 }
 
+Row Painter::scratch(std::size_t size) const {
+  if (scratch_.size() < size) scratch_.resize(size);
+  return Row(scratch_).first(size);
+}
+
 void Painter::fill(rt::Rgb color, const rt::Paint& paint) const {
-  std::vector<std::uint32_t> line(width_, 0xff000000 | color);
+  const Row line = scratch(width_);
+  std::ranges::fill(line, 0xff000000 | color);
   tintAndFade(paint, line);
   for (int y = top_; y < bottom_; ++y) {
     if (paint.alpha < 1) {
@@ -134,7 +140,7 @@ void Painter::draw(const Sprite& sprite, const rt::Paint& paint) const {
   const rt::Matrix toTexels = rt::Matrix::translation(-box.x - 0.5, -box.y - 0.5) * paint.matrix.inverted();
   if (toTexels.magnification() > kLongestStep) return;
 
-  std::vector<std::uint32_t> line(width_ + Texels::kSide);
+  const Row line = scratch(width_ + Texels::kSide);
   for (int y = top_; y < bottom_; ++y) {
     const rt::Point start = toTexels.map(rt::Point{left_ + 0.5, y + 0.5});
     drawRow(row(y), line, sprite, paint, {start.x, toTexels.a, box.width}, {start.y, toTexels.b, box.height});

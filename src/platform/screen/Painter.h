@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/graphics/Blending.h"
 #include "platform/screen/Sprite.h"
 
@@ -23,10 +25,13 @@ class Painter {
  private:
   /// The clip's part of that row.
   Row row(int y) const;
+  /// Pixels to work in, kept from one call to the next: a frame draws hundreds of sprites into each strip.
+  Row scratch(std::size_t size) const;
 
   rt::Image& target_;
   rt::Rect clip_;
   int left_, top_, width_, bottom_;
+  mutable std::vector<std::uint32_t> scratch_;
 };
 
 }  // namespace platform
