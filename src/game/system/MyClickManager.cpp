@@ -55,23 +55,17 @@ void MyClickManager::removeEventListener(const rt::DisplayObject& obj) { records
 
 void MyClickManager::removeEventListenerAll(const rt::DisplayObject& root) {
   if (MyClick* record = find(&root)) record->detach();
-  if (batching_) {
-    heldRoots_.emplace_back(&root);
-  } else {
-    eraseRecordsInside({&root});
-  }
+  if (batching_) return heldRoots_.push_back(&root);
+  const rt::DisplayObject* const only = &root;
+  eraseRecordsInside({&only, 1});
 }
 
-void MyClickManager::eraseRecordsInside(const std::vector<rt::Handle<const rt::DisplayObject>>& roots) {
-  std::vector<const rt::DisplayObject*> standing;
-  for (const auto& root : roots) {
-    if (root) standing.push_back(root.get());
-  }
+void MyClickManager::eraseRecordsInside(std::span<const rt::DisplayObject* const> roots) {
   std::erase_if(records_, [&](const auto& entry) {
     const rt::DisplayObject* object = entry.second->object();
     if (!object) return true;
     for (const rt::DisplayObject* above = object->parent(); above; above = above->parent()) {
-      if (std::ranges::find(standing, above) != standing.end()) return true;
+      if (std::ranges::find(roots, above) != roots.end()) return true;
     }
     return false;
   });
@@ -83,7 +77,12 @@ MyClickManager::Batch::Batch(MyClickManager& manager)
 MyClickManager::Batch::~Batch() {
   if (!outermost_) return;
   manager_.batching_ = false;
-  if (!manager_.heldRoots_.empty()) manager_.eraseRecordsInside(std::exchange(manager_.heldRoots_, {}));
+  if (manager_.heldRoots_.empty()) return;
+  std::vector<const rt::DisplayObject*> standing;
+  for (const auto& root : std::exchange(manager_.heldRoots_, {})) {
+    if (root) standing.push_back(root.get());
+  }
+  manager_.eraseRecordsInside(standing);
 }
 
 void MyClickManager::moveTimerStopAll() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
@@ -73,7 +74,7 @@ class MyClickManager {
   MyClick* find(const rt::DisplayObject* obj) const;
   MyClick& recordOf(rt::DisplayObject& obj);
   /// Of the objects inside any of `roots`, and of those that are gone.
-  void eraseRecordsInside(const std::vector<rt::Handle<const rt::DisplayObject>>& roots);
+  void eraseRecordsInside(std::span<const rt::DisplayObject* const> roots);
 
   Main& main_;
   double commonDownMeido_;
