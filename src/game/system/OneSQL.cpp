@@ -70,8 +70,8 @@ void OneSQL::_open() {
   if (!files_.user() && !files_.backup() && !files_.createUser()) return writeFailed();
 
   OpenError error = connect();
-  const bool userFileFailed = error == OpenError::Read || error == OpenError::Write;
-  if (userFileFailed && backupLosesNothing() && restore()) error = connect();
+  // A save that reads soundly is the newest there is, even when it cannot be written: never replace it.
+  if (error == OpenError::Read && backupLosesNothing() && restore()) error = connect();
 
   const int code = static_cast<int>(error);
   if (error == OpenError::None) {
@@ -79,9 +79,13 @@ void OneSQL::_open() {
     backupEXE();
   } else if (error == OpenError::Master) {
     disp_err_pop({messages::masterUnreadable(code)});
-  } else {
+  } else if (error == OpenError::Write) {
+    writeFailed();
+  } else if (files_.backupIsSound()) {
     disp_err_pop({messages::saveUnreadable(code, files_.backup()), messages::kRestoreButton,
                   lifetime_.guard([this] { _backup(); })});
+  } else {
+    disp_err_pop({messages::saveUnreadable(code, std::nullopt)});
   }
 }
 
@@ -118,7 +122,10 @@ void OneSQL::statementFailed(const sql::Error& error) {
   disp_err_pop({messages::statementFailed(error)});
 }
 
-void OneSQL::writeFailed() { disp_err_pop({messages::writeFailed(files_.freeSpace())}); }
+void OneSQL::writeFailed() {
+  rt::log("The saves cannot be written in " + files_.folder());
+  disp_err_pop({messages::writeFailed(files_.freeSpace())});
+}
 
 void OneSQL::disp_err_pop(const StorageNotice& notice) {
   outOfOrder_ = true;

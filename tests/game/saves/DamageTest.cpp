@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
@@ -14,6 +15,7 @@
 #include "game/system/StatusManager.h"
 #include "game/system/store/StorageMessages.h"
 #include "harness/GameSession.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/TextField.h"
 
 namespace vorlo {
@@ -23,9 +25,20 @@ namespace fs = std::filesystem;
 namespace messages = storage_messages;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
-enum class Harm { None, Missing, Empty, CutInHalf, LastByteCut, Garbage, GarbageInside };
+enum class Harm {
+  None,
+  Missing,
+  Empty,
+  CutInHalf,
+  LastByteCut,
+  Garbage,
+  GarbageInside,
+  ReadOnly,
+  OnReadOnlyDisk
+};
 constexpr Harm kHarms[] = {Harm::None,        Harm::Missing, Harm::Empty,        Harm::CutInHalf,
                            Harm::LastByteCut, Harm::Garbage, Harm::GarbageInside};
 
@@ -35,7 +48,9 @@ void inflict(Harm harm, const std::string& path) {
     std::fstream(path, std::ios::in | std::ios::out).seekp(from) << std::string(size - from, 'x');
   };
   switch (harm) {
-    case Harm::None: break;
+    case Harm::None:
+    case Harm::ReadOnly:
+    case Harm::OnReadOnlyDisk: break;  // done by `ReadOnly` while the game runs
     case Harm::Missing: fs::remove(path); break;
     case Harm::Empty: fs::resize_file(path, 0); break;
     case Harm::CutInHalf: fs::resize_file(path, size / 2); break;
@@ -44,6 +59,29 @@ void inflict(Harm harm, const std::string& path) {
     case Harm::GarbageInside: scribble(4096); break;
   }
 }
+
+/// Has SQLite find the files for which `refuses` answers true read-only, as a player who is not root would,
+/// for as long as it lives.
+class ReadOnly {
+ public:
+  ReadOnly(std::function<bool(std::string_view path)> refuses, int error) {
+    refuses_ = std::move(refuses);
+    error_ = error;
+    vfs_->xSetSystemCall(vfs_, "open", reinterpret_cast<sqlite3_syscall_ptr>(&open));
+  }
+  ~ReadOnly() { vfs_->xSetSystemCall(vfs_, nullptr, nullptr); }
+
+ private:
+  static int open(const char* path, int flags, int mode) {
+    if ((flags & (O_WRONLY | O_RDWR | O_CREAT)) == 0 || !refuses_(path)) return ::open(path, flags, mode);
+    errno = error_;
+    return -1;
+  }
+
+  static inline std::function<bool(std::string_view)> refuses_;
+  static inline int error_ = 0;
+  sqlite3_vfs* vfs_ = sqlite3_vfs_find(nullptr);
+};
 
 /// Sends SQLite's writes past `refuses` for as long as it lives.
 class WriteFilter {
@@ -121,38 +159,63 @@ class Damage : public SaveFixture {
 };
 
 TEST_F(Damage, ToEitherFileOrBothEndsInRecoveryOrTheRightPanel) {
-  for (const Harm toUser : kHarms) {
-    for (const Harm toBackup : kHarms) {
-      SCOPED_TRACE(testing::Message() << "user " << int(toUser) << ", backup " << int(toBackup));
-      playAWhile();
-      inflict(toBackup, backup);
-      inflict(toUser, user);
-      // The order in which the damage was done must not decide the case.
-      if (fs::exists(user)) fs::last_write_time(user, fs::file_time_type::clock::now() + 1h);
+  std::vector<Harm> toTheSave(std::begin(kHarms), std::end(kHarms));
+  toTheSave.insert(toTheSave.end(), {Harm::ReadOnly, Harm::OnReadOnlyDisk});
+  std::string log;
+  const auto listening = rt::logged.listen([&](std::string_view line) { log.append(line) += '\n'; });
 
-      if (toUser == Harm::None) {
-        EXPECT_EQ(versionIn(launch()), 2);
-        EXPECT_EQ(stored(backup, "version"), toBackup == Harm::None ? "1" : "2");
-      } else if (toUser == Harm::Missing && toBackup == Harm::Missing) {
-        EXPECT_EQ(versionIn(launch()), 0) << "this is a first start";
-      } else if (toBackup == Harm::None && (toUser == Harm::Missing || toUser == Harm::Empty)) {
-        EXPECT_EQ(versionIn(launch()), 1);
-      } else {
-        expectPanel(StartsWith("<br> エラーコード：1\u3000\tセーブデータ"));
-        ASSERT_EQ(notice.buttonLabel, messages::kRestoreButton);
-        const auto before = bothFiles();
-        std::exchange(notice, {}).onButton();
-        if (toBackup != Harm::None) {
-          EXPECT_EQ(notice.message, messages::kRestoreFailed);
-          EXPECT_TRUE(bothFiles() == before);
+  for (const bool saveIsNewer : {true, false}) {
+    for (const Harm toUser : toTheSave) {
+      for (const Harm toBackup : kHarms) {
+        SCOPED_TRACE(testing::Message() << "user " << int(toUser) << ", backup " << int(toBackup)
+                                        << (saveIsNewer ? ", save newer" : ", as new"));
+        files.refusesWrite = [] { return false; };
+        playAWhile();
+        inflict(toBackup, backup);
+        inflict(toUser, user);
+        // The order in which the damage was done must not decide the case.
+        if (fs::exists(user) && fs::exists(backup))
+          fs::last_write_time(user, fs::last_write_time(backup) + (saveIsNewer ? 1h : 0h));
+        const bool unwritable = toUser == Harm::ReadOnly || toUser == Harm::OnReadOnlyDisk;
+        const ReadOnly readOnly(
+            [toUser, this](std::string_view path) {
+              return toUser == Harm::OnReadOnlyDisk || (toUser == Harm::ReadOnly && path == user);
+            },
+            toUser == Harm::OnReadOnlyDisk ? EROFS : EACCES);
+        files.refusesWrite = [toUser] { return toUser == Harm::OnReadOnlyDisk; };
+        log.clear();
+
+        if (toUser == Harm::None) {
+          EXPECT_EQ(versionIn(launch()), 2);
+          EXPECT_EQ(stored(backup, "version"), toBackup == Harm::None ? "1" : "2");
+        } else if (unwritable) {
+          // However new the backup, it would stand in for a save that is fine.
+          expectPanel(StartsWith("データの書き込みに失敗しました。"));
+          EXPECT_EQ(notice.buttonLabel, "");
+          EXPECT_THAT(log, HasSubstr(folder));
           continue;
+        } else if (toUser == Harm::Missing && toBackup == Harm::Missing) {
+          EXPECT_EQ(versionIn(launch()), 0) << "this is a first start";
+        } else if (toBackup == Harm::None &&
+                   (toUser == Harm::Missing || toUser == Harm::Empty || !saveIsNewer)) {
+          EXPECT_EQ(versionIn(launch()), 1);
+        } else if (toBackup != Harm::None) {
+          expectPanel(StartsWith("<br> エラーコード：1\u3000\tセーブデータ"));
+          EXPECT_EQ(notice.buttonLabel, "") << "there is nothing to restore";
+          EXPECT_THAT(notice.message, Not(HasSubstr("バックアップ")));
+          continue;
+        } else {
+          expectPanel(StartsWith("<br> エラーコード：1\u3000\tセーブデータ"));
+          ASSERT_EQ(notice.buttonLabel, messages::kRestoreButton);
+          std::exchange(notice, {}).onButton();
+          EXPECT_EQ(notice.message, messages::kRestored);
+          EXPECT_EQ(versionIn(launch()), 1);
         }
-        EXPECT_EQ(notice.message, messages::kRestored);
-        EXPECT_EQ(versionIn(launch()), 1);
+        EXPECT_EQ(notice.message, "");
       }
-      EXPECT_EQ(notice.message, "");
     }
   }
+  files.refusesWrite = [] { return false; };
 }
 
 TEST_F(Damage, ABackupThatIsAsNewIsUsedWithoutAsking) {

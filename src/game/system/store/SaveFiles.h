@@ -14,6 +14,7 @@ class SaveFiles {
  public:
   SaveFiles(rt::Files& files, const std::string& appPrefix);
 
+  std::string folder() const { return files_.storageFolder(); }
   std::uint64_t freeSpace() const { return files_.freeSpace(files_.storageFolder()); }
   std::optional<rt::FileFacts> user() const { return files_.facts(dbFile); }
   std::optional<rt::FileFacts> backup() const { return files_.facts(dbFileBackup); }

@@ -53,13 +53,15 @@ std::string masterUnreadable(int code) {
   return heading(code) + "マスターデータの読み込みに失敗しました。<br>" + kRestartSteps;
 }
 
-std::string saveUnreadable(int code, const std::optional<rt::FileFacts>& backup) {
-  return heading(code) + "\tセーブデータの読み込みに失敗しました。<br>" + kRestartSteps +
+std::string saveUnreadable(int code, const std::optional<rt::FileFacts>& soundBackup) {
+  std::string message = heading(code) + "\tセーブデータの読み込みに失敗しました。<br>" + kRestartSteps;
+  if (!soundBackup) return message;
+  return message +
          "<br> 【手順その3】<br>端末を再起動してもこのエラーが発生する場合は、<br>"
          "バックアップデータを使用します。<br>"
          "バックアップデータを使用するボタンを押してください。<br>"
          "バックアップは  【" +
-         (backup ? fileDateToString(*backup) : "なし") +
+         fileDateToString(*soundBackup) +
          "】 までのデータになります。以降のデータは消失します。<br>"
          "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。";
 }

@@ -22,7 +22,8 @@ inline constexpr const char* kRestoreFailed = "バックアップデータから
 std::string tooLittleSpace(std::uint64_t freeBytes);
 std::string writeFailed(std::uint64_t freeBytes);
 std::string masterUnreadable(int code);
-std::string saveUnreadable(int code, const std::optional<rt::FileFacts>& backup);
+/// Without a sound backup it leaves out the step that uses one.
+std::string saveUnreadable(int code, const std::optional<rt::FileFacts>& soundBackup);
 std::string statementFailed(const sql::Error& error);
 
 }  // namespace vorlo::storage_messages
