@@ -1,7 +1,11 @@
 #include "window/VirtualDesktop.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <stdexcept>
 #include <thread>
@@ -23,6 +27,8 @@ VirtualDesktop::VirtualDesktop()
   Display* display = XOpenDisplay(name_.c_str());
   if (!display) throw std::runtime_error("cannot open the display " + name_);
   display_.reset(display, XCloseDisplay);
+  // A window that changes its size while it is read is no reason to end the test.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
 
 unsigned long VirtualDesktop::window() const {
@@ -44,10 +50,43 @@ rt::Rect VirtualDesktop::windowBox() const {
   return rt::Rect(attributes.x, attributes.y, attributes.width, attributes.height);
 }
 
-void VirtualDesktop::moveMouse(rt::Point to) {
+rt::Rect VirtualDesktop::stageBox() const {
   const rt::Rect box = windowBox();
-  XTestFakeMotionEvent(display_.get(), 0, static_cast<int>(box.x + to.x * box.width / 640),
-                       static_cast<int>(box.y + to.y * box.height / 1120), CurrentTime);
+  const double scale = std::min(box.width / 640, box.height / 1120);
+  return {std::round((box.width - 640 * scale) / 2), std::round((box.height - 1120 * scale) / 2), 640 * scale,
+          1120 * scale};
+}
+
+void VirtualDesktop::resizeWindow(int width, int height) {
+  XMoveResizeWindow(display_.get(), window(), 0, 0, static_cast<unsigned>(width),
+                    static_cast<unsigned>(height));
+  XSync(display_.get(), False);
+  for (int tries = 0; windowBox().width != width || windowBox().height != height; ++tries) {
+    if (tries == 100) throw std::runtime_error("the window keeps its size");
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+rt::Image VirtualDesktop::capture() const {
+  const rt::Rect box = windowBox();
+  rt::Image image{.width = static_cast<int>(box.width), .height = static_cast<int>(box.height)};
+  const auto destroy = [](XImage* done) { XDestroyImage(done); };
+  const std::unique_ptr<XImage, decltype(destroy)> pixels(
+      XGetImage(display_.get(), window(), 0, 0, static_cast<unsigned>(image.width),
+                static_cast<unsigned>(image.height), AllPlanes, ZPixmap),
+      destroy);
+  if (!pixels) return {};
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x)
+      image.pixels.push_back(0xff000000 | (XGetPixel(pixels.get(), x, y) & 0xffffff));
+  }
+  return image;
+}
+
+void VirtualDesktop::moveMouse(rt::Point to) {
+  const rt::Rect box = windowBox(), stage = stageBox();
+  XTestFakeMotionEvent(display_.get(), 0, static_cast<int>(box.x + stage.x + to.x * stage.width / 640),
+                       static_cast<int>(box.y + stage.y + to.y * stage.height / 1120), CurrentTime);
 }
 
 void VirtualDesktop::setButton(bool down) {

@@ -3,13 +3,15 @@
 #include <memory>
 
 #include "runtime/core/Geometry.h"
+#include "runtime/host/Rasteriser.h"
 #include "window/Process.h"
 
 struct _XDisplay;
 
 namespace window_test {
 
-/// A 1080p X server of the test's own, with a mouse. Points are in stage units of the one window on it.
+/// A 1080p X server of the test's own, with a mouse and no window manager. Points are in stage units of the
+/// one window on it, fitted into it as the game fits its stage.
 class VirtualDesktop {
  public:
   VirtualDesktop();
@@ -22,6 +24,12 @@ class VirtualDesktop {
   void closeWindow();
   /// In pixels.
   rt::Rect windowBox() const;
+  /// Puts it in the corner at that size, as a tiling window manager does, and waits until it has it.
+  void resizeWindow(int width, int height);
+  /// What the window shows, opaque; nothing while it cannot be read.
+  rt::Image capture() const;
+  /// Where the stage lies in the window, in pixels from its corner.
+  rt::Rect stageBox() const;
 
  private:
   unsigned long window() const;

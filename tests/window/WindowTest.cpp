@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "game/system/store/Sqlite.h"
 #include "harness/Aim.h"
@@ -107,6 +108,40 @@ TEST_F(RealWindow, AClearMadeWithTheMouseIsInTheSaveOnceTheWindowHasClosed) {
   };
   EXPECT_THAT(stored("stageClearFlgs"), testing::StartsWith("1\n0\n"));
   EXPECT_THAT(stored("collectionReleaseFlgs"), testing::StartsWith("0\t0\t0\t1\t\n"));
+}
+
+// As a tiling window manager would have it, wider or narrower than the stage.
+TEST_F(RealWindow, AWindowOfAnotherSizeShowsTheWholeStageBetweenBarsAndTakesTouchesOnIt) {
+  await("TitleScene has started");
+  twin.run(120);
+  for (const auto& [width, height] : {std::pair(1000, 700), std::pair(500, 1060)}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    desktop.resizeWindow(width, height);
+    const rt::Rect stage = desktop.stageBox();
+    EXPECT_NEAR(stage.width * 1120, stage.height * 640, 1120);
+    EXPECT_TRUE(stage.width == width || stage.height == height);
+
+    // The title's own colours fill the stage up to its edges, and nothing else reaches the bars.
+    const rt::Point edges[] = {{stage.x + 2, stage.center().y},
+                               {stage.right() - 3, stage.center().y},
+                               {stage.center().x, stage.y + 2},
+                               {stage.center().x, stage.bottom() - 3}};
+    const rt::Point bars[] = {{1, 1}, {width - 2.0, height - 2.0}};
+    rt::Image shown;
+    const auto blackAt = [&](rt::Point at) {
+      return (shown.at(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xffffff) == 0;
+    };
+    const auto fits = [&] {
+      return shown.width == width && std::ranges::none_of(edges, blackAt) &&
+             std::ranges::all_of(bars, blackAt);
+    };
+    for (int tries = 0; tries < 100 && !fits(); ++tries) {
+      std::this_thread::sleep_for(50ms);
+      shown = desktop.capture();
+    }
+    EXPECT_TRUE(fits());
+  }
+  tapUntil("GameScene has started", "/SelectPanel0.stage0");
 }
 
 TEST(RealProgram, SaysWhyItCannotStart) {

@@ -71,7 +71,8 @@ rt::Millis MainLoop::timeToSleep() const {
 void MainLoop::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      // A press on a bar would reach what lies off the stage, where the player cannot see it.
+      if (event.button.button == SDL_BUTTON_LEFT && window_.shows(event.button.x, event.button.y))
         runtime_.pointerPressed(window_.toStage(event.button.x, event.button.y));
       break;
     case SDL_MOUSEBUTTONUP:

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-/// The desktop window: the whole stage, at a fixed size that fits the display.
+/// The desktop window: the whole stage, at a size that fits the display. A window manager may give it another
+/// size, and the stage is then fitted into it with bars.
 class Window : public Screen {
  public:
   /// Throws std::runtime_error when there is no display.
@@ -17,8 +18,13 @@ class Window : public Screen {
   void open(const rt::Image& icon);
   /// From the coordinates of SDL's events, which on a dense display are not pixels.
   rt::Point toStage(int x, int y) const;
+  /// Whether that point lies on the stage rather than on a bar beside it.
+  bool shows(int x, int y) const;
 
   using Screen::invalidate;
+
+ private:
+  rt::Point toPixels(int x, int y) const;
 };
 
 }  // namespace platform

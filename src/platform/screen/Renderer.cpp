@@ -10,9 +10,13 @@ namespace {
 
 constexpr double kStripHeight = 40;
 
+// Whole, and centred: a window of other proportions gets bars rather than losing its edges.
 rt::Matrix fitted(const rt::Rect& visible, const rt::Rect& output) {
-  const double scale = std::max(output.width / visible.width, output.height / visible.height);
-  return rt::Matrix::scaling(scale, scale) * rt::Matrix::translation(-visible.x, -visible.y);
+  const double scale = std::min(output.width / visible.width, output.height / visible.height);
+  const double left = std::round(output.x + (output.width - visible.width * scale) / 2);
+  const double top = std::round(output.y + (output.height - visible.height * scale) / 2);
+  return rt::Matrix::translation(left, top) * rt::Matrix::scaling(scale, scale) *
+         rt::Matrix::translation(-visible.x, -visible.y);
 }
 
 bool isUpright(const rt::Matrix& matrix) { return std::abs(matrix.b) + std::abs(matrix.c) < 1e-6; }
@@ -69,6 +73,7 @@ struct Renderer::Step {
 Renderer::Renderer(rt::Rasteriser& rasteriser, const rt::Rect& visible, const rt::Rect& output)
     : output_(output),
       view_(fitted(visible, output)),
+      picture_(snapped(view_.map(visible)).intersected(output)),
       sprites_(rasteriser, view_.a),
       frame_(blankImage(output)) {}
 
@@ -76,7 +81,7 @@ const rt::Image& Renderer::draw(const rt::DrawList& list) {
   Steps steps{{.reach = output_, .color = 0x000000}};
   steps.reserve(list.size() + 1);
   sprites_.beginFrame();
-  plan(list, output_, steps);
+  plan(list, picture_, steps);
   workers_.run(static_cast<std::size_t>(std::ceil(output_.height / kStripHeight)), [&](std::size_t index) {
     const rt::Rect strip{0, static_cast<double>(index) * kStripHeight, output_.width, kStripHeight};
     Step::drawAll(steps, Painter(frame_, strip.intersected(output_)));

@@ -8,7 +8,8 @@ namespace platform {
 /// Turns a frame's commands into pixels: it plans what goes where, and then a few cores paint a strip each.
 class Renderer {
  public:
-  /// `visible` is the part of the stage that fills the pixels of `output`.
+  /// `visible` is the part of the stage that is fitted into the pixels of `output`, with black bars beside it
+  /// where their proportions differ.
   Renderer(rt::Rasteriser& rasteriser, const rt::Rect& visible, const rt::Rect& output);
 
   /// Opaque, and valid until the next is drawn.
@@ -16,6 +17,8 @@ class Renderer {
 
   SpriteCache& sprites() { return sprites_; }
   const rt::Rect& output() const { return output_; }
+  /// The pixels that the visible part fills.
+  const rt::Rect& picture() const { return picture_; }
   /// From the stage to pixels.
   const rt::Matrix& view() const { return view_; }
 
@@ -29,6 +32,7 @@ class Renderer {
 
   rt::Rect output_;
   rt::Matrix view_;
+  rt::Rect picture_;
   SpriteCache sprites_;
   rt::Image frame_;
   /// Strips painted at once. On fifteen cores, a frame's drawing at the 99th percentile fell from about 7 ms
