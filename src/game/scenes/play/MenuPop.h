@@ -19,6 +19,7 @@ class MenuPop : public TimelinePopUp {
   void _retry_btn();
   void _hint_btn();
   void _share_btn();
+  void centreButtons();
 
   GameScene& game_;
 };
