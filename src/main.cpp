@@ -1,10 +1,12 @@
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "game/Main.h"
 #include "platform/DataFolder.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/MainLoop.h"
+#include "platform/desktop/MessageBox.h"
 #include "platform/desktop/Window.h"
 #include "platform/graphics/CairoRasteriser.h"
 #include "runtime/Runtime.h"
@@ -18,9 +20,16 @@ int play() {
   platform::CairoRasteriser rasteriser;
   rasteriser.requireFonts();
   platform::Window window(rasteriser);
-  platform::Desktop desktop;
+  std::optional<platform::Desktop> desktop;
+  try {
+    desktop.emplace();
+  } catch (const platform::RunningAlready& error) {
+    std::cerr << "vorlo3: " << error.what() << '\n';
+    platform::MessageBox(rasteriser, "游戏已经开着了，请回到它的窗口。", "好的").wait();
+    return EXIT_FAILURE;
+  }
   rt::Library library(platform::dataFolder(), rasteriser);
-  rt::Runtime runtime(desktop.host(), library);
+  rt::Runtime runtime(desktop->host(), library);
   platform::MainLoop loop(runtime, window);
 
   runtime.root().add<vorlo::Main>();

@@ -36,7 +36,7 @@ unsigned long VirtualDesktop::window() const {
   unsigned count = 0;
   XQueryTree(display_.get(), DefaultRootWindow(display_.get()), &root, &parent, &children, &count);
   const std::unique_ptr<Window[], int (*)(void*)> list(children, XFree);
-  for (unsigned i = 0; i < count; ++i) {
+  for (unsigned i = count; i-- > 0;) {  // from the top
     XWindowAttributes attributes;
     XGetWindowAttributes(display_.get(), list[i], &attributes);
     if (attributes.map_state == IsViewable) return list[i];
@@ -100,6 +100,11 @@ void VirtualDesktop::drag(rt::Point from, rt::Point to) {
   setButton(true);
   moveMouse(to);
   setButton(false);
+}
+
+void VirtualDesktop::focusWindow() {
+  XSetInputFocus(display_.get(), window(), RevertToPointerRoot, CurrentTime);
+  XSync(display_.get(), False);
 }
 
 void VirtualDesktop::closeWindow() {

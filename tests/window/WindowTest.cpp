@@ -46,9 +46,10 @@ class RealWindow : public testing::Test {
 
   const harness::TempFolder home;
   VirtualDesktop desktop;
-  Process game{{"./vorlo3"},
-               {"DISPLAY=" + desktop.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
-                "XDG_DATA_HOME=" + home.path(), "VORLO_LOG=1"}};
+  const std::vector<std::string> environment{"DISPLAY=" + desktop.name(), "SDL_VIDEODRIVER=x11",
+                                             "SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + home.path(),
+                                             "VORLO_LOG=1"};
+  Process game{{"./vorlo3"}, environment};
   harness::GameSession twin;
 
  private:
@@ -141,6 +142,23 @@ TEST_F(RealWindow, AWindowOfAnotherSizeShowsTheWholeStageBetweenBarsAndTakesTouc
     }
     EXPECT_TRUE(fits());
   }
+  tapUntil("GameScene has started", "/SelectPanel0.stage0");
+}
+
+TEST_F(RealWindow, ASecondCopyOnTheSameSavesSaysSoInABoxOfItsOwnAndLeavesTheFirstPlaying) {
+  await("TitleScene has started");
+  const rt::Rect first = desktop.windowBox();
+  Process second({"./vorlo3"}, environment);
+  for (int tries = 0; desktop.windowBox() == first; ++tries) {
+    ASSERT_LT(tries, 200) << "no box came up";
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(desktop.windowBox().width, 480);
+  desktop.closeWindow();
+  EXPECT_THAT(second.readLine(10s), testing::Optional(testing::HasSubstr("running already")));
+  EXPECT_EQ(second.exitCode(), 1);
+  EXPECT_EQ(desktop.windowBox(), first);
+  desktop.focusWindow();
   tapUntil("GameScene has started", "/SelectPanel0.stage0");
 }
 

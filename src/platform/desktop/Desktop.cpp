@@ -37,7 +37,7 @@ void DesktopDevice::openLink(const std::string& link) {
 Desktop::Desktop() : files_(saveFolder(), dataFolder()) {
   // Each copy keeps the progress in memory, so a second one would write its stale lists over the first's.
   if (!files_.claimStorage())
-    throw std::runtime_error("the game is running already, on the saves in " + files_.storageFolder());
+    throw RunningAlready("the game is running already, on the saves in " + files_.storageFolder());
 }
 
 rt::Host Desktop::host() { return services_.hostWith(clock_, device_, files_, std::random_device()()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <stdexcept>
 
 #include "platform/DeviceFacts.h"
 #include "platform/PosixFiles.h"
@@ -28,6 +29,12 @@ class DesktopDevice final : public rt::Device {
 
  private:
   rt::DeviceFacts facts_ = linuxDesktop();
+};
+
+/// Another copy of the game has the saves.
+class RunningAlready : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 /// The player's own machine. It outlives the runtime that is given `host()`.

@@ -44,15 +44,4 @@ void Window::open(const rt::Image& icon) {
   SDL_ShowWindow(window_.get());
 }
 
-rt::Point Window::toStage(int x, int y) const { return renderer_->view().inverted().map(toPixels(x, y)); }
-
-bool Window::shows(int x, int y) const { return renderer_->picture().contains(toPixels(x, y)); }
-
-rt::Point Window::toPixels(int x, int y) const {
-  int width = 0;
-  SDL_GetWindowSize(window_.get(), &width, nullptr);
-  const double density = renderer_->output().width / width;
-  return {x * density, y * density};
-}
-
 }  // namespace platform

@@ -16,15 +16,8 @@ class Window : public Screen {
 
   /// Puts it on the display.
   void open(const rt::Image& icon);
-  /// From the coordinates of SDL's events, which on a dense display are not pixels.
-  rt::Point toStage(int x, int y) const;
-  /// Whether that point lies on the stage rather than on a bar beside it.
-  bool shows(int x, int y) const;
 
   using Screen::invalidate;
-
- private:
-  rt::Point toPixels(int x, int y) const;
 };
 
 }  // namespace platform

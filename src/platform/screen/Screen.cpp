@@ -36,6 +36,17 @@ void Screen::prepare(const std::vector<rt::PictureUse>& uses) {
   });
 }
 
+rt::Point Screen::toStage(int x, int y) const { return renderer_->view().inverted().map(toPixels(x, y)); }
+
+bool Screen::shows(int x, int y) const { return renderer_->picture().contains(toPixels(x, y)); }
+
+rt::Point Screen::toPixels(int x, int y) const {
+  int width = 0;
+  SDL_GetWindowSize(window_.get(), &width, nullptr);
+  const double density = renderer_->output().width / width;
+  return {x * density, y * density};
+}
+
 SDL_Surface& Screen::surface() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) throwSdlError("cannot draw in the window");

@@ -20,6 +20,10 @@ class Screen {
   /// For `Runtime::picturesWanted`.
   void prepare(const std::vector<rt::PictureUse>& uses);
   std::size_t spriteCount() { return renderer_->sprites().size(); }
+  /// From the coordinates of SDL's events, which on a dense display are not pixels.
+  rt::Point toStage(int x, int y) const;
+  /// Whether that point lies on the stage rather than on a bar beside it.
+  bool shows(int x, int y) const;
 
  protected:
   using WindowPtr = std::shared_ptr<SDL_Window>;
@@ -35,6 +39,7 @@ class Screen {
   std::optional<Renderer> renderer_;
 
  private:
+  rt::Point toPixels(int x, int y) const;
   /// The window's pixels, with the renderer fitted to them.
   SDL_Surface& surface();
 
