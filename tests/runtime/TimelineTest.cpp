@@ -227,7 +227,7 @@ figure:
   stacks: {limb: [arm: stick, forearm: stick], all: [limb, hand: "{hold}"]}
   views: {front: {layers: [all]}}
   wear: {hold: none}
-  poses: {down: {}, out: {arm: [-90, 0]}}
+  poses: {down: {}, out: {arm: [-90, 0]}, left: {arm: 170}, right: {arm: -170}}
   cycles: {swing: {frames: 4, keys: {1: down, 3: out}}})"}};
 
 testing::AssertionResult near(Point found, Point expected) {
@@ -261,6 +261,22 @@ main:
   EXPECT_TRUE(near(hand(), {150, 0}));
 }
 
+// Frame 2 lies halfway along each way, where the straight arm of 40 points up or down.
+TEST_F(Timeline, AJointTurnsTheShortWayRoundUnlessItsKeyMarksASpin) {
+  const std::pair<std::string, double> cases[] = {
+      {"{1: {pose: left}, 3: {pose: right}}", -40},
+      {"{1: {pose: down}, 3: {pose: {arm: 360}, spin: [arm]}}", -40},
+      {"{1: {pose: {arm: 90}}, 3: {pose: {arm: -90}}}", 40},
+  };
+  for (const auto& [keys, height] : cases) {
+    Clip& clip = show("main: {frames: 3, parts: [{puppet: figure, keys: " + keys +
+                          "}, {name: held, area: [0, 0, 1, 1], on: figure.palm}]}",
+                      kStickFigure);
+    clip.gotoAndStop(2);
+    EXPECT_NEAR(clip.part("held").localToGlobal({}).y, height, 1e-6) << keys;
+  }
+}
+
 TEST_F(Timeline, EveryMistakeIsReportedWithItsFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"parts: [{draw: stick, rotat: 3}]", "unknown key 'rotat'"},
@@ -272,6 +288,11 @@ TEST_F(Timeline, EveryMistakeIsReportedWithItsFileAndLine) {
       {"parts: [{puppet: figure, wear: {hold: cake}}]", "needs a drawing 'cake'"},
       {"parts: [{draw: stick, keys: {4: {x: 1}}}]", "outside frames 1-3"},
       {"parts: [{draw: stick, on: figure.hand}]", "no sibling 'figure'"},
+      {"parts: [{puppet: figure, keys: {2: {pose: {arm: 200}}}}]", "'arm' turns by 200 degrees"},
+      {"parts: [{puppet: figure, pose: left, keys: {2: {pose: {arm: -170}}}}]",
+       "'arm' turns by -340 degrees here, and so goes the short way"},
+      {"parts: [{puppet: figure, keys: {2: {pose: out, spin: arm}}}]", "'arm', which turns by only -90"},
+      {"parts: [{puppet: figure, keys: {2: {x: 3, spin: arm}}}]", "goes with the pose"},
       {"parts: [{box: [1, 1], color: rde}]", "neither in the palette"},
       {"parts: [{text: $label}], params: {lable: a}", "not among the clip's params"},
       {"cues: {4: stop}", "frame 4 lies outside"},
@@ -289,6 +310,14 @@ TEST_F(Timeline, EveryMistakeIsReportedWithItsFileAndLine) {
                 ElementsAre(testing::AllOf(testing::StartsWith("assets/test/clips.yaml:2: "),
                                            testing::HasSubstr(message))));
   }
+
+  auto files = kStickFigure;
+  std::string& rig = files["test/stick.rig.yaml"];
+  rig.replace(rig.find("{swing:"), 7, "{wave: {frames: 4, keys: {1: down,\n    3: {arm: 270}}}, swing:");
+  open(files);
+  EXPECT_THAT(
+      auditLibrary(*library),
+      ElementsAre(testing::StartsWith("assets/test/stick.rig.yaml:9: as written, 'arm' turns by 270")));
 
   open({{"test/bad.svg", svg("\n<g id=\"a\"><use href=\"#missing\"/></g>")}});
   EXPECT_THAT(auditLibrary(*library), ElementsAre(testing::StartsWith("assets/test/bad.svg:3: ")));

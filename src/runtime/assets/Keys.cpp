@@ -90,7 +90,7 @@ Span readSpan(const Node& node, const ClipData& clip, Span within) {
 Keys::Keys(const Node& part, const ClipData& clip, Span span)
     : span(span), keys{{{span.first, span.first}, &part}} {
   std::string allowed = "x y at rotate scale flip alpha tint shake ease arc";
-  if (part.find("puppet")) allowed += " pose face wear frozen";
+  if (part.find("puppet")) allowed += " pose face wear frozen spin";
   if (part.find("draw")) allowed += " draw";
   for (const auto& [frames, values] : part.entriesOf("keys")) {
     values.allowOnly(allowed);

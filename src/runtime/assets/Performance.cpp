@@ -124,6 +124,25 @@ int startOfRun(const Track<MotionPtr>& motions, int keyFrame) {
   return key->first;
 }
 
+/// What a key that names a pose says about the way to it.
+struct Arrival {
+  const Node* key;
+  Bones writes, spins;
+};
+
+/// Each tween starts from where the motion before it has come to, and arrives on its motion's first pose.
+void checkTweens(const Rig& rig, const Track<MotionPtr>& motions, const std::map<int, Arrival>& arrivals) {
+  Joints from, to;
+  const auto& keys = motions.keys();
+  for (auto leaving = keys.begin(), next = std::next(leaving); next != keys.end(); ++leaving, ++next) {
+    const auto arrival = arrivals.find(next->first);
+    if (arrival == arrivals.end() || next->second.ease == Ease::Cut) continue;
+    leaving->second.value->sample(leaving->first - startOfRun(motions, leaving->first), from);
+    next->second.value->sample(0, to);
+    checkTurns(rig, from, to, arrival->second.writes, arrival->second.spins, *arrival->second.key);
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<const Performance> bakePerformance(const Keys& keys, Library& library) {
@@ -131,17 +150,23 @@ std::shared_ptr<const Performance> bakePerformance(const Keys& keys, Library& li
   const Rig& rig = library.rig(library.require(AssetKind::Rig, part.at("puppet")));
 
   Track<MotionPtr> motions(keys.span.first, rig.defaultMotion);
+  std::map<int, Arrival> arrivals;
   Look look{&part};
   Track<Look> looks(keys.span.first, look);
   for (const auto& [span, key] : keys.keys) {
     if (const Node* pose = key->find("pose")) {
       motions.hold(span.first, span.last, {readMotion(*pose, rig), readEase(*key, Ease::Smooth)});
+      arrivals[span.first] = {key, turnedBy(*pose, rig), readSpins(*key, rig)};
+    } else if (key->find("spin")) {
+      key->fail("a spin goes with the pose that it turns to");
     }
     if (key->find("face") || key->find("wear") || key->find("frozen")) {
       changeLook(look, *key, rig);
       looks.set(span.first, {look});
     }
   }
+
+  checkTweens(rig, motions, arrivals);
 
   auto performance = std::make_shared<Performance>(Performance{&rig});
   Dresser dresser(rig, keys, library);
@@ -165,6 +190,8 @@ std::shared_ptr<const Performance> bakePerformance(const Keys& keys, Library& li
       costume = &outfits;
     }
     baked.costume = costume;
+    if (const auto arrival = arrivals.find(moment.toFrame); arrival != arrivals.end() && baked.blend != 0)
+      baked.spins = arrival->second.spins;
     performance->frames.values.push_back(std::move(baked));
   }
   return performance;

@@ -31,6 +31,7 @@ struct Performance {
     int toClock = 0;    ///< until `to` begins, negative, so that a cycle arrives on its first pose
     const Costume* costume = nullptr;  ///< of the nearer motion
     bool frozen = false;
+    Bones spins;  ///< of the way to `to`
 
     bool nearerTo() const { return blend >= 0.5; }
   };

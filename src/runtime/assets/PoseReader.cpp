@@ -1,12 +1,17 @@
 #include "runtime/assets/PoseReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
 namespace rt {
 namespace {
+
+/// The keys of a pose, or of a cycle's key, that name no bone.
+constexpr std::array<std::string_view, 8> kNotBones = {"like",  "view",   "face", "wear",
+                                                       "front", "behind", "ease", "spin"};
 
 double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
@@ -46,15 +51,20 @@ MotionPtr PoseReader::cycle(const Node& node) {
   node.allowOnly("frames keys ease");
   Motion result{node.at("frames").integer()};
   const Ease usual = readEase(node, Ease::Smooth);
+  std::vector<const Node*> keys;
   for (const auto& [frame, value] : node.at("keys").entries()) {
     if (result.poses.empty() && frame.integer() != 1) frame.fail("a cycle's first key is frame 1");
     if (frame.integer() < 1 || frame.integer() > result.frames) frame.fail("the key lies outside the cycle");
     const Ease ease = value.isMap() ? readEase(value, usual) : usual;
     result.keys.set(frame.integer(), {result.poses.size(), ease});
-    result.poses.push_back(motion(value.isMap() ? value.without("ease") : value)->poses.front());
+    Pose& pose = result.poses.emplace_back(
+        motion(value.isMap() ? value.without("ease").without("spin") : value)->poses.front());
+    if (value.isMap()) pose.spins = readSpins(value, rig_);
+    keys.push_back(&value);
   }
   if (result.poses.empty()) node.fail("the cycle has no keys");
   result.keys.set(result.frames + 1, result.keys.keys().at(1));
+  checkCycle(result, keys);
   return std::make_shared<const Motion>(std::move(result));
 }
 
@@ -98,16 +108,36 @@ void PoseReader::setBone(int bone, const Node& value, Pose& pose) const {
     turns = value.find("turn");
   }
   if (!turns) return;
+  eachTurn(bone, *turns, [&](int turned, const Node& turn) {
+    pose.joints[turned].turn = turn.number();
+    pose.joints[turned].reached = false;
+  });
+}
+
+void PoseReader::eachTurn(int bone, const Node& turns,
+                          const std::function<void(int, const Node&)>& use) const {
   bool first = true;
-  for (const Node& turn : turns->oneOrMany()) {
+  for (const Node& turn : turns.oneOrMany()) {
     if (!std::exchange(first, false)) bone = firstChild(bone, turn);
-    pose.joints[bone].turn = turn.number();
+    use(bone, turn);
   }
+}
+
+Bones PoseReader::turnedBy(const Node& changes) const {
+  Bones turned;
+  if (!changes.isMap()) return turned;
+  for (const auto& [key, value] : changes.entries()) {
+    if (std::ranges::find(kNotBones, key.text()) != kNotBones.end()) continue;
+    const Node* turns = value.isMap() ? value.find("turn") : &value;
+    if (turns) eachTurn(rig_.bone(key), *turns, [&](int bone, const Node&) { turned.push_back(bone); });
+  }
+  return turned;
 }
 
 void PoseReader::reach(int upper, const Node& value, Pose& pose) const {
   const int lower = firstChild(upper, value), end = firstChild(lower, value);
   const std::vector<Point>& at = rig_.views[pose.view].at;
+  const double upperWas = pose.joints[upper].turn, lowerWas = pose.joints[lower].turn;
 
   pose.joints[upper].turn = 0;
   std::vector<Rig::Frame> frames;
@@ -123,10 +153,27 @@ void PoseReader::reach(int upper, const Node& value, Pose& pose) const {
 
   // Left alone, an elbow or a knee points away from the middle of the body.
   const double side = (at[upper].x > 0 ? -1 : 1) * value.number("bend", 1);
-  pose.joints[upper].turn =
-      degrees(std::atan2(-target.x, target.y)) + side * angleBetween(upperLength, distance, lowerLength);
-  pose.joints[lower].turn = -side * (180 - angleBetween(upperLength, lowerLength, distance));
+  // Of the angles that put it there, the ones nearest the pose it changes, so that a tween from that pose
+  // does not swing the limb round.
+  const auto nearest = [](double angle, double to) { return to + std::remainder(angle - to, 360); };
+  pose.joints[upper].turn = nearest(
+      degrees(std::atan2(-target.x, target.y)) + side * angleBetween(upperLength, distance, lowerLength),
+      upperWas);
+  pose.joints[lower].turn =
+      nearest(-side * (180 - angleBetween(upperLength, lowerLength, distance)), lowerWas);
   pose.joints[upper].stretch = pose.joints[lower].stretch = stretch;
+  pose.joints[upper].reached = pose.joints[lower].reached = true;
+}
+
+void PoseReader::checkCycle(const Motion& cycle, const std::vector<const Node*>& keys) const {
+  // Round to its first key again, which the track holds once more after the last frame.
+  const auto& frames = cycle.keys.keys();
+  for (auto from = frames.begin(), to = std::next(from); to != frames.end(); ++from, ++to) {
+    const Pose& arriving = cycle.poses[to->second.value];
+    const Node& key = *keys[to->second.value];
+    checkTurns(rig_, cycle.poses[from->second.value].joints, arriving.joints, turnedBy(key), arriving.spins,
+               key);
+  }
 }
 
 int PoseReader::firstChild(int bone, const Node& where) const {

@@ -5,11 +5,21 @@
 
 namespace rt {
 
-void blendInto(Joints& joints, const Joints& target, double share) {
+namespace {
+
+bool among(const Bones& bones, std::size_t bone) {
+  return std::ranges::find(bones, static_cast<int>(bone)) != bones.end();
+}
+
+}  // namespace
+
+void blendInto(Joints& joints, const Joints& target, double share, const Bones& spins) {
   for (std::size_t i = 0; i < joints.size(); ++i) {
-    for (const auto field : {&Joint::turn, &Joint::x, &Joint::y, &Joint::sx, &Joint::sy, &Joint::stretch}) {
+    for (const auto field : {&Joint::x, &Joint::y, &Joint::sx, &Joint::sy, &Joint::stretch}) {
       joints[i].*field += (target[i].*field - joints[i].*field) * share;
     }
+    const double turn = target[i].turn - joints[i].turn;
+    joints[i].turn += (!spins.empty() && among(spins, i) ? turn : std::remainder(turn, 360)) * share;
     if (share >= 0.5) joints[i].flip = target[i].flip;
   }
 }
@@ -17,8 +27,34 @@ void blendInto(Joints& joints, const Joints& target, double share) {
 std::size_t Motion::sample(int clock, Joints& joints) const {
   const auto moment = keys.at((clock % frames + frames) % frames + 1);
   joints = poses[moment.from.value].joints;
-  if (moment.blend != 0) blendInto(joints, poses[moment.to.value].joints, moment.blend);
+  const Pose& to = poses[moment.to.value];
+  if (moment.blend != 0) blendInto(joints, to.joints, moment.blend, to.spins);
   return moment.blend < 0.5 ? moment.from.value : moment.to.value;
+}
+
+void checkTurns(const Rig& rig, const Joints& from, const Joints& to, const Bones& writes, const Bones& spins,
+                const Node& key) {
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const bool marked = among(spins, i);
+    if (!marked && (!among(writes, i) || from[i].reached || to[i].reached)) continue;
+    const double turn = to[i].turn - from[i].turn;
+    const std::string& bone = rig.bones[i].name;
+    const std::string by = std::to_string(std::lround(turn));
+    if (!marked && std::abs(turn) > 180)
+      key.fail("as written, '" + bone + "' turns by " + by +
+               " degrees here, and so goes the short way round: " +
+               "write its angle nearer the one before, or mark a real spin with 'spin: " + bone + "'");
+    if (marked && std::abs(turn) <= 180)
+      key.fail("'spin' names '" + bone + "', which turns by only " + by + " degrees here");
+  }
+}
+
+Bones readSpins(const Node& key, const Rig& rig) {
+  Bones spins;
+  if (const Node* named = key.find("spin")) {
+    for (const Node& bone : named->oneOrMany()) spins.push_back(rig.bone(bone));
+  }
+  return spins;
 }
 
 int Rig::bone(std::string_view boneName, const Node& where) const {

@@ -20,11 +20,17 @@ using Wardrobe = std::map<std::string, std::string>;
 struct Joint {
   double turn = 0, x = 0, y = 0, sx = 1, sy = 1, stretch = 1;
   bool flip = false;  ///< switches halfway through a blend, where a negative scale would shrink to nothing
+  bool reached =
+      false;  ///< its turn was worked out by a `reach`, and so says nothing of which way round to go
 };
 using Joints = std::vector<Joint>;
 
-/// Moves `joints` that share of the way to `target`.
-void blendInto(Joints& joints, const Joints& target, double share);
+/// Indices into a rig's bones.
+using Bones = std::vector<int>;
+
+/// Moves `joints` that share of the way to `target`. A joint turns the short way round, unless it is one of
+/// the `spins`, which turn through the angles as written.
+void blendInto(Joints& joints, const Joints& target, double share, const Bones& spins = {});
 
 struct Pose {
   Joints joints;
@@ -32,6 +38,7 @@ struct Pose {
   std::string face;
   Wardrobe wear;
   std::vector<int> front, behind;  ///< bones whose layers are drawn last, and first
+  Bones spins;                     ///< in a cycle, of the way to this pose
 };
 
 /// A cycle; a single pose is a cycle of one frame.
@@ -95,6 +102,15 @@ struct Rig {
   std::map<std::string, MotionPtr> motions;
   MotionPtr defaultMotion;
 };
+
+/// Fails at `key` when it `writes` a bone's angle more than half a circle from where the bone was, unless it
+/// marks that bone as a spin; or when it marks one that turns less. The angles of a pose taken by name, or
+/// worked out by a `reach`, say nothing of which way round to go, and simply go the short way.
+void checkTurns(const Rig& rig, const Joints& from, const Joints& to, const Bones& writes, const Bones& spins,
+                const Node& key);
+/// The bones whose angles a pose written in place gives itself.
+Bones turnedBy(const Node& pose, const Rig& rig);
+Bones readSpins(const Node& key, const Rig& rig);
 
 Rig readRig(const std::string& name, const Node& definition, Library& library);
 /// The name of a pose or a cycle, or one written in place.

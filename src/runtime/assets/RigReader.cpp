@@ -97,6 +97,8 @@ Rig readRig(const std::string& name, const Node& definition, Library& library) {
 
 MotionPtr readMotion(const Node& node, const Rig& rig) { return PoseReader(rig).motion(node); }
 
+Bones turnedBy(const Node& pose, const Rig& rig) { return PoseReader(rig).turnedBy(pose); }
+
 void readWear(const Node& node, const Rig& rig, Wardrobe& wardrobe) {
   for (const auto& [slot, value] : node.entries()) {
     if (!rig.wear.contains(slot.text()))
