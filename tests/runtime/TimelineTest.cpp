@@ -277,6 +277,29 @@ TEST_F(Timeline, AJointTurnsTheShortWayRoundUnlessItsKeyMarksASpin) {
   }
 }
 
+TEST_F(Timeline, AHeldPropIsDrawnAmongThePuppetsPiecesInItsAlpha) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "cap stick stick"}, {", under: hand", "stick stick cap"}, {", over: arm", "stick cap stick"}};
+  for (const auto& [where, order] : cases) {
+    auto files = kStickFigure;
+    files["test/cap.svg"] = svg(R"(<g id="cap"><rect width="6" height="6"/></g>)");
+    Clip& clip = show(
+        "main: {parts: [{draw: cap, on: figure.palm" + where + "}, {puppet: figure, alpha: 0.5}]}", files);
+    DrawList list;
+    clip.appendContent(list, {});
+    std::string drawn;
+    for (const DrawCommand& command : list) {
+      drawn +=
+          (drawn.empty() ? "" : " ") + std::string(command.picture->bounds().width > 4 ? "cap" : "stick");
+    }
+    EXPECT_EQ(drawn, order) << where;
+    const auto cap =
+        std::ranges::find_if(list, [](const auto& command) { return command.picture->bounds().width > 4; });
+    EXPECT_EQ(cap->paint.alpha, where.empty() ? 1 : 0.5) << where;
+    EXPECT_TRUE(near(cap->paint.matrix.map(Point{}), {10, 40})) << where;
+  }
+}
+
 TEST_F(Timeline, EveryMistakeIsReportedWithItsFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"parts: [{draw: stick, rotat: 3}]", "unknown key 'rotat'"},
@@ -293,6 +316,8 @@ TEST_F(Timeline, EveryMistakeIsReportedWithItsFileAndLine) {
        "'arm' turns by -340 degrees here, and so goes the short way"},
       {"parts: [{puppet: figure, keys: {2: {pose: out, spin: arm}}}]", "'arm', which turns by only -90"},
       {"parts: [{puppet: figure, keys: {2: {x: 3, spin: arm}}}]", "goes with the pose"},
+      {"parts: [{puppet: figure}, {draw: stick, on: figure.hand, under: palm}]", "draws nothing on 'palm'"},
+      {"parts: [{draw: stick, under: arm}]", "rides 'on' a puppet"},
       {"parts: [{box: [1, 1], color: rde}]", "neither in the palette"},
       {"parts: [{text: $label}], params: {lable: a}", "not among the clip's params"},
       {"cues: {4: stop}", "frame 4 lies outside"},

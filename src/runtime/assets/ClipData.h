@@ -80,6 +80,9 @@ struct PartData {
   std::optional<std::size_t> mask;     ///< a sibling
   std::optional<std::size_t> carrier;  ///< the sibling puppet it rides on
   int carrierBone = 0;
+  /// A bone of the carrier, among whose pieces it is drawn: just beneath that bone's, or just over them.
+  int heldBy = -1;
+  bool heldOver = false;
 
   bool spans(int frame) const { return first <= frame && frame <= last; }
   /// The timeline of a part that has one.

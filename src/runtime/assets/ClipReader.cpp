@@ -10,7 +10,7 @@ namespace {
 
 const std::string kTimelineKeys = "frames parts states labels cues class";
 const std::string kPartKeys =
-    "name x y at rotate scale flip alpha tint shake pivot keys during on mask hidden touch";
+    "name x y at rotate scale flip alpha tint shake pivot keys during on under over mask hidden touch";
 
 /// The key that says what a part is, and the further keys that go with it.
 const std::pair<std::string, std::string> kKindsOfPart[] = {
@@ -103,6 +103,12 @@ class ClipReader {
       masks_.emplace_back(clip_.parts.size(), *mask);
     }
     if (const Node* on = node.find("on")) riders_.emplace_back(clip_.parts.size(), *on);
+    if (const Node* bone = node.find("under") ? node.find("under") : node.find("over")) {
+      if (!node.find("on") || (node.find("under") && node.find("over")))
+        bone->fail("either 'under' or 'over' places a part that rides 'on' a puppet among its pieces");
+      besides_.emplace_back(clip_.parts.size(), *bone);
+      part.heldOver = !node.find("under");
+    }
     clip_.parts.push_back(std::move(part));
   }
 
@@ -190,6 +196,10 @@ class ClipReader {
       clip_.parts[index].carrier = carrier;
       clip_.parts[index].carrierBone = puppet->performance->rig->bone(path[1], on);
     }
+    for (const auto& [index, bone] : besides_) {
+      const PartData& carrier = clip_.parts[*clip_.parts[index].carrier];
+      clip_.parts[index].heldBy = std::get<PuppetPart>(carrier.content).performance->rig->heldBone(bone);
+    }
   }
 
   /// The nearest part of that name or rig that is there when part `index` comes.
@@ -211,7 +221,7 @@ class ClipReader {
 
   ClipData& clip_;
   Library& library_;
-  std::vector<std::pair<std::size_t, Node>> masks_, riders_;
+  std::vector<std::pair<std::size_t, Node>> masks_, riders_, besides_;
 };
 
 }  // namespace

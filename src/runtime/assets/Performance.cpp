@@ -57,8 +57,9 @@ class Dresser {
                                                     const Node& where) {
     Performance::Pieces result;
     for (const Rig::Layer& layer : rig_.views[pose.view].layers) {
+      // An empty slot keeps its place, where a prop may be drawn among the pieces.
       const auto name = fillIn(layer.pattern, worn, where);
-      if (name) result.push_back({layer.bone, drawing(*name, where), layer.flip});
+      result.push_back({layer.bone, name ? drawing(*name, where) : nullptr, layer.flip});
     }
     for (const int bone : pose.behind) {
       std::ranges::stable_partition(result,

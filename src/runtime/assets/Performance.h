@@ -11,7 +11,7 @@ namespace rt {
 struct Performance {
   struct Piece {
     int bone = 0;
-    PicturePtr picture;
+    PicturePtr picture;  ///< none for an empty slot
     bool flip = false;
 
     bool operator==(const Piece&) const = default;

@@ -69,6 +69,16 @@ bool Rig::isUnder(int bone, int ancestor) const {
   return bone == ancestor;
 }
 
+int Rig::heldBone(const Node& name) const {
+  const int found = bone(name);
+  for (const View& view : views) {
+    if (std::ranges::find(view.layers, found, &Layer::bone) == view.layers.end())
+      name.fail("the puppet '" + this->name + "' draws nothing on '" + name.text() + "' in its view '" +
+                view.name + "'");
+  }
+  return found;
+}
+
 void Rig::solve(const Joints& joints, std::size_t view, std::vector<Frame>& frames) const {
   frames.resize(bones.size());
   for (std::size_t i = 0; i < bones.size(); ++i) {

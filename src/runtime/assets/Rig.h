@@ -87,6 +87,8 @@ struct Rig {
   int bone(const Node& name) const { return bone(name.text(), name); }
   int bone(std::string_view name, const Node& where) const;
   bool isUnder(int bone, int ancestor) const;
+  /// A bone that a prop may be drawn beside: it has pieces of its own in every view.
+  int heldBone(const Node& name) const;
   void solve(const Joints& joints, std::size_t view, std::vector<Frame>& frames) const;
 
   std::string name;

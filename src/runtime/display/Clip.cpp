@@ -8,6 +8,7 @@
 #include "runtime/assets/Performance.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Parts.h"
+#include "runtime/display/Puppet.h"
 
 namespace rt {
 namespace {
@@ -222,6 +223,8 @@ void Clip::linkParts() {
     if (part.carrier) {
       object->carrier_ = slots_[*part.carrier].object;
       object->carrierBone_ = part.carrierBone;
+      if (part.heldBy >= 0 && object->carrier_)
+        static_cast<Puppet&>(*object->carrier_).hold(*object, part.heldBy, part.heldOver);
     }
   }
 }

@@ -172,7 +172,8 @@ void Container::recordContent(DrawRecorder& out, const Paint& paint) const {
   // next child is fetched while this one's subtree is recorded.
   for (std::size_t index = 0; index < children_.size(); ++index) {
     if (index + 1 < children_.size()) prefetch(*children_[index + 1]);
-    children_[index]->record(out, paint);
+    const DisplayObject& child = *children_[index];
+    if (!child.heldByCarrier_ || !child.carrier_) child.record(out, paint);
   }
 }
 

@@ -118,6 +118,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  private:
   friend class Container;
   friend class Clip;
+  friend class Puppet;
   template <class T, class... Args>
   friend std::shared_ptr<T> make(Args&&... args);
 
@@ -141,7 +142,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   // What a frame reads comes first, to share as few cache lines as it can.
   bool visible_ = true, touchable_ = true, isMask_ = false;
-  bool listed_ = false;  ///< among its parent's restless children
+  bool listed_ = false;         ///< among its parent's restless children
+  bool heldByCarrier_ = false;  ///< the carrier draws it among its own pieces
   int carrierBone_ = 0;
   double alpha_ = 1;
   Point position_, pivot_;

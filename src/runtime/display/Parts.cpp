@@ -59,6 +59,7 @@ struct ListPictures {
         for (const auto& piece : *outfit.blinking) pictures.insert(piece.picture);
       }
     }
+    pictures.erase(nullptr);
     add(pictures, true);
   }
 

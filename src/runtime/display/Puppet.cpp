@@ -88,28 +88,53 @@ Matrix Puppet::matrixOf(const Performance::Piece& piece) const {
   return bone.matrix * Matrix::scaling(piece.flip ? -1 : 1, bone.stretch);
 }
 
+void Puppet::hold(DisplayObject& prop, int bone, bool over) {
+  std::erase_if(held_, [&](const Held& held) { return !held.prop || held.prop.get() == &prop; });
+  held_.push_back({&prop, bone, over});
+  prop.heldByCarrier_ = true;
+}
+
 Rect Puppet::boundsUnder(const Matrix& matrix) const {
   Rect box;
-  for (const auto& piece : pieces())
-    box = box.united((matrix * matrixOf(piece)).map(piece.picture->bounds()));
+  for (const auto& piece : pieces()) {
+    if (piece.picture) box = box.united((matrix * matrixOf(piece)).map(piece.picture->bounds()));
+  }
   return box;
 }
 
 bool Puppet::covers(Point point) const {
   return std::ranges::any_of(pieces(), [&](const auto& piece) {
     const Matrix matrix = matrixOf(piece);
-    return matrix.invertible() && piece.picture->covers(matrix.inverted().map(point));
+    return piece.picture && matrix.invertible() && piece.picture->covers(matrix.inverted().map(point));
   });
 }
 
 void Puppet::recordContent(DrawRecorder& out, const Paint& paint) const {
   // Its fields as a clip are noted by the walks over clips.
   out.noteRead(reinterpret_cast<const char*>(this) + sizeof(Clip), sizeof(Puppet) - sizeof(Clip));
-  out.noteRead(pieces());
+  const auto& shown = pieces();
+  out.noteRead(shown);
   out.noteRead(bones_);
-  for (const auto& piece : pieces()) {
+  out.noteRead(held_);
+  // Each prop goes before the piece at its place. As they ride on bones, they are placed in the parent.
+  std::vector<std::pair<std::size_t, const DisplayObject*>> props;
+  for (const Held& held : held_) {
+    if (!held.prop) continue;
+    const auto on = [&](const auto& piece) { return piece.bone == held.bone; };
+    const auto first = std::ranges::find_if(shown, on);
+    const auto last = std::ranges::find_if(shown.rbegin(), shown.rend(), on).base();
+    props.emplace_back((held.over ? last : first) - shown.begin(), held.prop.get());
+  }
+  std::ranges::stable_sort(props, {}, &std::pair<std::size_t, const DisplayObject*>::first);
+  const Paint parent =
+      props.empty() ? paint : Paint{paint.matrix * matrix().inverted(), paint.color, paint.alpha};
+  auto prop = props.begin();
+  for (std::size_t index = 0; index <= shown.size(); ++index) {
+    for (; prop != props.end() && prop->first == index; ++prop) prop->second->record(out, parent);
+    if (index == shown.size()) break;
+    const auto& piece = shown[index];
     const Matrix matrix = paint.matrix * matrixOf(piece);
-    if (matrix.invertible()) out.picture(piece.picture, {matrix, paint.color, paint.alpha});
+    if (piece.picture && matrix.invertible()) out.picture(piece.picture, {matrix, paint.color, paint.alpha});
   }
 }
 

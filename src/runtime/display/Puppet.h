@@ -13,6 +13,9 @@ class Puppet : public Clip {
 
   /// From a bone's coordinates to the puppet's.
   const Matrix& boneMatrix(int bone) const;
+  /// Draws a sibling that rides on one of its bones among its own pieces, just beneath or over those of
+  /// `bone`, and in its colour and alpha. The sibling's parent then leaves it out.
+  void hold(DisplayObject& prop, int bone, bool over);
 
   Rect boundsUnder(const Matrix& matrix) const override;
   bool covers(Point point) const override;
@@ -29,6 +32,12 @@ class Puppet : public Clip {
   const std::vector<Performance::Piece>& pieces() const;
   Matrix matrixOf(const Performance::Piece& piece) const;
 
+  struct Held {
+    Handle<DisplayObject> prop;
+    int bone;
+    bool over;
+  };
+
   const Performance& performance_;
   const Performance::Frame* frame_;
   int clock_ = 0;  ///< of the cycle
@@ -36,6 +45,7 @@ class Puppet : public Clip {
   mutable const Performance::Outfit* outfit_ = nullptr;  ///< null while the bones are out of date
   mutable Joints joints_;
   mutable std::vector<Rig::Frame> bones_;
+  std::vector<Held> held_;
 };
 
 }  // namespace rt
