@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <set>
+#include <stdexcept>
 
 #include "runtime/Runtime.h"
 #include "runtime/assets/ClipData.h"
 #include "runtime/assets/Library.h"
 #include "runtime/core/Strings.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Puppet.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "sheet/ContactSheet.h"
@@ -16,6 +20,7 @@ namespace {
 
 constexpr rt::Rect kScreen{0, 0, 640, 1120};
 constexpr int kStripLength = 12;
+constexpr rt::Rgb kBoneColor = 0x1550e0, kHoldColor = 0xe0157a;
 
 rt::Library& library() { return rt::Runtime::current().library(); }
 
@@ -57,6 +62,49 @@ void outlineAreas(rt::Container& page, const rt::Clip& clip) {
   }
 }
 
+/// A line from each bone's parent to it and a dot at each joint, with the names of those that lie apart;
+/// hold points stand out.
+void drawBones(rt::Container& page, const rt::Puppet& puppet) {
+  const rt::Rig& rig = puppet.rig();
+  const rt::Matrix toPage = puppet.matrixTo(page);
+  const auto at = [&](int bone) { return toPage.map(puppet.boneMatrix(bone).map(rt::Point{})); };
+  std::vector<rt::Point> named;
+  for (int bone = 0; bone < static_cast<int>(rig.bones.size()); ++bone) {
+    const rt::Point end = at(bone);
+    const bool hold = rig.bones[bone].name.starts_with("hold");
+    const rt::Rgb color = hold ? kHoldColor : kBoneColor;
+    if (const int parent = rig.bones[bone].parent; parent >= 0) {
+      const rt::Point start = at(parent);
+      auto& line =
+          page.add<rt::Shape>(rt::Rect{0, -0.75, std::hypot(end.x - start.x, end.y - start.y), 1.5}, color);
+      line.moveTo(start);
+      line.setRotation(std::atan2(end.y - start.y, end.x - start.x) * 180 / std::numbers::pi);
+    }
+    const double size = hold ? 6 : 4;
+    page.add<rt::Shape>(rt::Rect{end.x - size / 2, end.y - size / 2, size, size}, color);
+    const auto near = [&](rt::Point other) { return std::hypot(other.x - end.x, other.y - end.y) < 9; };
+    if (std::ranges::any_of(named, near)) continue;
+    named.push_back(end);
+    const rt::TextStyle style{.font = {6.5}, .color = color, .outline = 1.5, .outlineColor = 0xffffff};
+    page.add<rt::TextField>(style, rig.bones[bone].name).moveTo({end.x + 3, end.y - 4});
+  }
+}
+
+/// Draws the bones of every puppet on show, and answers the box round them.
+rt::Rect drawAllBones(rt::Container& page, const rt::Clip& clip) {
+  rt::Rect box;
+  for (const auto& child : clip.children()) {
+    if (!child->shown()) continue;
+    if (const auto* puppet = dynamic_cast<const rt::Puppet*>(child.get())) {
+      drawBones(page, *puppet);
+      box = box.united(puppet->bounds(page));
+    } else if (child->asClip()) {
+      box = box.united(drawAllBones(page, *child->asClip()));
+    }
+  }
+  return box;
+}
+
 void bitmaps(const Request& request, const std::vector<std::string>& prefixes) {
   ContactSheet sheet;
   for (const std::string& prefix : prefixes) {
@@ -89,6 +137,23 @@ void clipFrame(const Request& request) {
   const auto clip = rt::make<rt::Clip>(request.subject);
   clip->rehearseTo(*pickFrames(*clip, request.picks).begin());
   savePicture(*clip, kScreen, request.output);
+}
+
+// Twice as big, round the puppets.
+void bones(const Request& request) {
+  constexpr double kZoom = 2, kMargin = 30;
+  const auto sheet = rt::make<rt::Container>();
+  auto& page = sheet->add<rt::Container>();
+  page.setScale(kZoom);
+  auto& clip = page.add<rt::Clip>(request.subject);
+  clip.rehearseTo(*pickFrames(clip, request.picks).begin());
+  const rt::Rect box = drawAllBones(page, clip);
+  if (box.width <= 0) throw std::runtime_error("no puppet shows on that frame");
+  const rt::Rect& view = box;
+  savePicture(*sheet,
+              {(view.x - kMargin) * kZoom, (view.y - kMargin) * kZoom, (view.width + 2 * kMargin) * kZoom,
+               (view.height + 2 * kMargin) * kZoom},
+              request.output);
 }
 
 void bitmap(const Request& request) {

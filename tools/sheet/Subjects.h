@@ -16,6 +16,8 @@ void clipFrame(const Request& request);
 void bitmap(const Request& request);
 void stageAreas(const Request& request);
 void poses(const Request& request);
+void hold(const Request& request);
+void bones(const Request& request);
 void faces(const Request& request);
 void drawings(const Request& request);
 void cards(const Request& request);

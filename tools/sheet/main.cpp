@@ -18,6 +18,8 @@ constexpr const char* kUsage = R"(usage: sheet clip NAME OUT.png [FRAME...]
        sheet bitmap NAME OUT.png
        sheet areas NAME OUT.png
        sheet poses RIG OUT.png [NAME...]
+       sheet hold RIG OUT.png SLOT=PROP [NAME...]
+       sheet bones NAME OUT.png [FRAME]
        sheet faces RIG OUT.png
        sheet drawings PATH OUT.png
        sheet cards PATH OUT.png
@@ -28,7 +30,8 @@ constexpr const char* kUsage = R"(usage: sheet clip NAME OUT.png [FRAME...]
 const std::map<std::string, void (*)(const sheet::Request&)> kSubjects = {
     {"clip", sheet::clipStrip}, {"frame", sheet::clipFrame}, {"areas", sheet::stageAreas},
     {"poses", sheet::poses},    {"faces", sheet::faces},     {"drawings", sheet::drawings},
-    {"cards", sheet::cards},    {"icons", sheet::icons},     {"bitmap", sheet::bitmap},
+    {"hold", sheet::hold},      {"bones", sheet::bones},     {"cards", sheet::cards},
+    {"icons", sheet::icons},    {"bitmap", sheet::bitmap},
 };
 
 int check(rt::Library& library, const std::string& pathPart) {

@@ -11,6 +11,7 @@ class Puppet : public Clip {
  public:
   explicit Puppet(const Performance& performance);
 
+  const Rig& rig() const { return *performance_.rig; }
   /// From a bone's coordinates to the puppet's.
   const Matrix& boneMatrix(int bone) const;
   /// Draws a sibling that rides on one of its bones among its own pieces, just beneath or over those of
