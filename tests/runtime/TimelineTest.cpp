@@ -228,7 +228,7 @@ figure:
   views: {front: {layers: [all]}}
   wear: {hold: none}
   poses: {down: {}, out: {arm: [-90, 0]}, left: {arm: 170}, right: {arm: -170}}
-  cycles: {swing: {frames: 4, keys: {1: down, 3: out}}})"}};
+  cycles: {swing: {frames: 4, keys: {1: down, 3: out}}, over: {frames: 4, keys: {1: left, 3: right}}})"}};
 
 testing::AssertionResult near(Point found, Point expected) {
   if (std::hypot(found.x - expected.x, found.y - expected.y) < 1e-6) return testing::AssertionSuccess();
@@ -274,6 +274,22 @@ TEST_F(Timeline, AJointTurnsTheShortWayRoundUnlessItsKeyMarksASpin) {
                       kStickFigure);
     clip.gotoAndStop(2);
     EXPECT_NEAR(clip.part("held").localToGlobal({}).y, height, 1e-6) << keys;
+  }
+}
+
+// The cycle swings the arm to and fro over the top, so that the short way to it lies now on one side, now on
+// the other.
+TEST_F(Timeline, ATweenIntoAMovingCycleKeepsToTheWayItSetOutOn) {
+  Clip& clip = show(R"(
+main:
+  frames: 5
+  parts:
+    - {puppet: figure, keys: {1: {pose: down}, 5: {pose: over, ease: linear}}}
+    - {name: held, area: [0, 0, 1, 1], on: figure.palm})",
+                    kStickFigure);
+  for (int frame = 2; frame <= 4; ++frame) {
+    clip.gotoAndStop(frame);
+    EXPECT_LT(clip.part("held").localToGlobal({}).x, 10) << "frame " << frame;
   }
 }
 

@@ -131,17 +131,23 @@ struct Arrival {
   Bones writes, spins;
 };
 
-/// Each tween starts from where the motion before it has come to, and arrives on its motion's first pose.
-void checkTweens(const Rig& rig, const Track<MotionPtr>& motions, const std::map<int, Arrival>& arrivals) {
+/// Works out the turns of each tween, which starts from where the motion before it has come to and arrives on
+/// its motion's first pose, and checks what its key writes.
+std::map<int, Turns> planTweens(const Rig& rig, const Track<MotionPtr>& motions,
+                                const std::map<int, Arrival>& arrivals) {
+  std::map<int, Turns> turns;
   Joints from, to;
   const auto& keys = motions.keys();
   for (auto leaving = keys.begin(), next = std::next(leaving); next != keys.end(); ++leaving, ++next) {
     const auto arrival = arrivals.find(next->first);
-    if (arrival == arrivals.end() || next->second.ease == Ease::Cut) continue;
+    if (arrival == arrivals.end() || leaving->second.value == next->second.value) continue;
     leaving->second.value->sample(leaving->first - startOfRun(motions, leaving->first), from);
     next->second.value->sample(0, to);
-    checkTurns(rig, from, to, arrival->second.writes, arrival->second.spins, *arrival->second.key);
+    const auto& [key, writes, spins] = arrival->second;
+    if (next->second.ease != Ease::Cut) checkTurns(rig, from, to, writes, spins, *key);
+    turns[next->first] = turnsBetween(from, to, spins);
   }
+  return turns;
 }
 
 }  // namespace
@@ -167,9 +173,8 @@ std::shared_ptr<const Performance> bakePerformance(const Keys& keys, Library& li
     }
   }
 
-  checkTweens(rig, motions, arrivals);
-
   auto performance = std::make_shared<Performance>(Performance{&rig});
+  performance->turns = planTweens(rig, motions, arrivals);
   Dresser dresser(rig, keys, library);
   std::map<std::pair<const Motion*, const Look*>, const Performance::Costume*> dressed;
   const int last = motions.moves() || looks.moves() ? keys.span.last : keys.span.first;
@@ -191,8 +196,8 @@ std::shared_ptr<const Performance> bakePerformance(const Keys& keys, Library& li
       costume = &outfits;
     }
     baked.costume = costume;
-    if (const auto arrival = arrivals.find(moment.toFrame); arrival != arrivals.end() && baked.blend != 0)
-      baked.spins = arrival->second.spins;
+    if (const auto turns = performance->turns.find(moment.toFrame); turns != performance->turns.end())
+      baked.turns = &turns->second;
     performance->frames.values.push_back(std::move(baked));
   }
   return performance;

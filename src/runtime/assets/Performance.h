@@ -31,13 +31,14 @@ struct Performance {
     int toClock = 0;    ///< until `to` begins, negative, so that a cycle arrives on its first pose
     const Costume* costume = nullptr;  ///< of the nearer motion
     bool frozen = false;
-    Bones spins;  ///< of the way to `to`
+    const Turns* turns = nullptr;  ///< of the way to `to`
 
     bool nearerTo() const { return blend >= 0.5; }
   };
 
   const Rig* rig = nullptr;
   PerFrame<Frame> frames;
+  std::map<int, Turns> turns;  ///< of each tween, by the frame it arrives on
   std::deque<Costume> costumes;
 };
 

@@ -20,6 +20,16 @@ double angleBetween(double a, double b, double opposite) {
   return degrees(std::acos(std::clamp((a * a + b * b - opposite * opposite) / (2 * a * b), -1.0, 1.0)));
 }
 
+/// Fixes the way to each key of a cycle, round to its first again, which the track holds once more after the
+/// last frame.
+void planCycle(Motion& cycle) {
+  const auto& frames = cycle.keys.keys();
+  for (auto from = frames.begin(), to = std::next(from); to != frames.end(); ++from, ++to) {
+    Pose& arriving = cycle.poses[to->second.value];
+    arriving.turns = turnsBetween(cycle.poses[from->second.value].joints, arriving.joints, arriving.spins);
+  }
+}
+
 }  // namespace
 
 MotionPtr PoseReader::motion(const Node& node) {
@@ -27,6 +37,7 @@ MotionPtr PoseReader::motion(const Node& node) {
   const Node* like = node.find("like");
   Motion changed = like ? *named(*like) : Motion{1, {rest()}};
   for (Pose& pose : changed.poses) apply(node, pose);
+  planCycle(changed);
   return std::make_shared<const Motion>(std::move(changed));
 }
 
@@ -65,6 +76,7 @@ MotionPtr PoseReader::cycle(const Node& node) {
   if (result.poses.empty()) node.fail("the cycle has no keys");
   result.keys.set(result.frames + 1, result.keys.keys().at(1));
   checkCycle(result, keys);
+  planCycle(result);
   return std::make_shared<const Motion>(std::move(result));
 }
 

@@ -13,13 +13,23 @@ bool among(const Bones& bones, std::size_t bone) {
 
 }  // namespace
 
-void blendInto(Joints& joints, const Joints& target, double share, const Bones& spins) {
+Turns turnsBetween(const Joints& from, const Joints& to, const Bones& spins) {
+  Turns turns(from.size());
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const double turn = to[i].turn - from[i].turn;
+    turns[i] = among(spins, i) ? turn : std::remainder(turn, 360);
+  }
+  return turns;
+}
+
+void blendInto(Joints& joints, const Joints& target, double share, const Turns* turns) {
   for (std::size_t i = 0; i < joints.size(); ++i) {
     for (const auto field : {&Joint::x, &Joint::y, &Joint::sx, &Joint::sy, &Joint::stretch}) {
       joints[i].*field += (target[i].*field - joints[i].*field) * share;
     }
-    const double turn = target[i].turn - joints[i].turn;
-    joints[i].turn += (!spins.empty() && among(spins, i) ? turn : std::remainder(turn, 360)) * share;
+    // Of the turns that arrive there, the one nearest the way it set out.
+    const double turn = target[i].turn - joints[i].turn, way = turns ? (*turns)[i] : 0;
+    joints[i].turn += (way + std::remainder(turn - way, 360)) * share;
     if (share >= 0.5) joints[i].flip = target[i].flip;
   }
 }
@@ -28,7 +38,7 @@ std::size_t Motion::sample(int clock, Joints& joints) const {
   const auto moment = keys.at((clock % frames + frames) % frames + 1);
   joints = poses[moment.from.value].joints;
   const Pose& to = poses[moment.to.value];
-  if (moment.blend != 0) blendInto(joints, to.joints, moment.blend, to.spins);
+  if (moment.blend != 0) blendInto(joints, to.joints, moment.blend, to.turns.empty() ? nullptr : &to.turns);
   return moment.blend < 0.5 ? moment.from.value : moment.to.value;
 }
 

@@ -28,9 +28,14 @@ using Joints = std::vector<Joint>;
 /// Indices into a rig's bones.
 using Bones = std::vector<int>;
 
-/// Moves `joints` that share of the way to `target`. A joint turns the short way round, unless it is one of
-/// the `spins`, which turn through the angles as written.
-void blendInto(Joints& joints, const Joints& target, double share, const Bones& spins = {});
+/// For each bone, how far a blend turns it, and which way, as the blend begins: the short way round, or as
+/// written when it spins.
+using Turns = std::vector<double>;
+Turns turnsBetween(const Joints& from, const Joints& to, const Bones& spins);
+
+/// Moves `joints` that share of the way to `target`. Each joint keeps to the way that `turns` gave it, though
+/// its ends move, as cycles do; without them, it goes the short way from where it is.
+void blendInto(Joints& joints, const Joints& target, double share, const Turns* turns = nullptr);
 
 struct Pose {
   Joints joints;
@@ -39,6 +44,7 @@ struct Pose {
   Wardrobe wear;
   std::vector<int> front, behind;  ///< bones whose layers are drawn last, and first
   Bones spins;                     ///< in a cycle, of the way to this pose
+  Turns turns;                     ///< in a cycle, of the way to this pose
 };
 
 /// A cycle; a single pose is a cycle of one frame.

@@ -61,7 +61,7 @@ void Puppet::settle() const {
   if (frame_->blend != 0) {
     Joints target;
     const std::size_t targetPose = frame_->to->sample(frame_->toClock, target);
-    blendInto(joints_, target, frame_->blend, frame_->spins);
+    blendInto(joints_, target, frame_->blend, frame_->turns);
     if (frame_->nearerTo()) {
       motion = frame_->to.get();
       pose = targetPose;
