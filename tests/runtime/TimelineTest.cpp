@@ -12,6 +12,8 @@ using Timeline = Studio;
 
 /// Answers `call back` with whatever the test wants.
 struct Owner : Clip {
+  using Clip::answer;
+
   explicit Owner(std::string_view name) : Clip(name) {
     answer("back", [this] {
       calls.push_back(field);
@@ -217,6 +219,34 @@ TEST_F(Timeline, TheAuditFindsBadCuesOnFramesNotYetShown) {
               ElementsAre("assets/test/clips.yaml:4: nobody answers 'bakc'",
                           "assets/test/clips.yaml:4: there is no sound 'unknown'"));
   EXPECT_THROW(run(), AssetError);
+}
+
+TEST_F(Timeline, TheAuditFindsAnAnswerThatNoCueCalls) {
+  auto& owner = show<Owner>("main: {frames: 2, parts: [{during: 2, parts: [], cues: {1: call bakc}}]}");
+  owner.answer("bakc", [] {});
+  EXPECT_THAT(auditCues(owner, [](std::string_view) { return true; }),
+              ElementsAre("assets/test/clips.yaml:1: 'back' is answered, but no cue calls it"));
+}
+
+// Loops and stops short of the end are not an end; a jump onto the last frame is.
+TEST_F(Timeline, AClipThatIsToldSoSaysOnceThatItHasEnded) {
+  Clip& clip = show(R"(
+once: {frames: 3, cues: {1: stop, 3: stop}}
+loop: {frames: 3, cues: {1: stop, 3: play 2}}
+main: {parts: [{name: once, clip: once}, {name: loop, clip: loop}]})");
+  std::vector<std::string> ends;
+  for (const char* name : {"once", "loop"}) {
+    clip.part(name).onEnd([&ends, name] { ends.emplace_back(name); });
+    clip.part(name).gotoAndPlay(2);
+  }
+  run(6);
+  EXPECT_THAT(ends, ElementsAre("once"));
+  clip.part("once").gotoAndPlay(2);
+  run(2);
+  EXPECT_THAT(ends, ElementsAre("once")) << "it said so once";
+  clip.part("once").onEnd([&ends] { ends.emplace_back("jumped"); });
+  clip.part("once").gotoAndStop(3);
+  EXPECT_THAT(ends, ElementsAre("once", "jumped"));
 }
 
 const std::map<std::string, std::string> kStickFigure = {

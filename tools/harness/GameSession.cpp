@@ -27,6 +27,8 @@ void GameSession::launch() {
 
   listeners_.push_back(
       runtime_->called.listen([this](std::string_view name) { callsMade.emplace_back(name); }));
+  listeners_.push_back(
+      runtime_->clipEnded.listen([this](std::string_view name) { clipsEnded.emplace_back(name); }));
   listeners_.push_back(main_->soundMaster->effectPlayed.listen(
       [this](std::string_view name) { soundsPlayed.emplace_back(name); }));
   listeners_.push_back(

@@ -101,8 +101,9 @@ class GameSession {
   vorlo::Settings settings;
   Finger finger{*this};
 
-  /// The effects played and the callbacks made by clips, in order. Clear them at will.
-  std::vector<std::string> soundsPlayed, callsMade;
+  /// The effects played, the callbacks made by clips and the names of the clips that ended, in order.
+  /// Clear them at will.
+  std::vector<std::string> soundsPlayed, callsMade, clipsEnded;
   /// A new scene is in place behind the curtain.
   rt::Signal<vorlo::IFScene&> sceneMade;
   /// For one who draws the game: it has just been launched; a frame's time has passed.

@@ -177,6 +177,7 @@ const std::map<std::string, Observer (*)(Words&)> kConditions{
     {"item", item},
     {"sound", noted<&harness::GameSession::soundsPlayed>},
     {"called", noted<&harness::GameSession::callsMade>},
+    {"ended", noted<&harness::GameSession::clipsEnded>},
     {"screen", screen},
     {"clear", ended<vorlo::StageEvent::EVENT_CLEAR>},
     {"gameover", ended<vorlo::StageEvent::EVENT_GAMEOVER>},

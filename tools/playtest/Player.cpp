@@ -69,6 +69,7 @@ bool Player::until(const std::function<bool()>& condition, int within) {
 void Player::beginGesture() {
   game.soundsPlayed.clear();
   game.callsMade.clear();
+  game.clipsEnded.clear();
 }
 
 std::vector<int> Player::savedCards() const {

@@ -7,6 +7,7 @@ namespace {
 class FallenHero final : public rt::Clip {
  public:
   explicit FallenHero(const rt::ClipData& data) : Clip(data) {
+    callsOwner("call_FailAction1");
     answer("resetPasses", [this] { passes_ = 0; });
     answer("countPass", [this] {
       if (++passes_ == 3) callOwner("call_FailAction1");

@@ -9,6 +9,7 @@ namespace {
 class WishBubble final : public rt::Clip {
  public:
   explicit WishBubble(const rt::ClipData& data) : Clip(data) {
+    callsOwner("call_endFukidashi");
     answer("beginOpening", [this] { flg = false; });
     answer("endPass", [this] {
       if (!std::exchange(flg, true)) callOwner("call_endFukidashi");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -8,11 +9,13 @@
 // How state setters move their actors. An animation rests on its frame 1 and starts on frame 2.
 namespace vorlo {
 
-/// Shows the clip and plays it from its start.
-inline void animate(rt::Clip& clip) {
-  clip.show();
-  clip.gotoAndPlay(2);
-}
+/// The stage's answer to an animation that has ended.
+using Then = std::function<void()>;
+
+/// Shows the clip and plays it from its start. `then` runs once it has shown its last frame, in place of a
+/// `call` cue there. Throws AssetError for a clip that does not rest on its frame 1, which would have played
+/// on its own from the moment it was made.
+void animate(rt::Clip& clip, Then then = {});
 
 /// Shows a pose clip at that label.
 inline void pose(rt::Clip& clip, std::string_view label) {
@@ -21,9 +24,9 @@ inline void pose(rt::Clip& clip, std::string_view label) {
 }
 
 /// The same, and starts the animation `_in` that the label holds.
-inline void animatePose(rt::Clip& clip, std::string_view label) {
+inline void animatePose(rt::Clip& clip, std::string_view label, Then then = {}) {
   pose(clip, label);
-  clip.part("_in").gotoAndPlay(2);
+  animate(clip.part("_in"), std::move(then));
 }
 
 /// Hides those parts of `owner`.

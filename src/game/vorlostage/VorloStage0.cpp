@@ -9,14 +9,9 @@ class VorloStage0 final : public PuzzleStage {
  public:
   VorloStage0(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 0, {.gameOver = {{0}, {1}, {2}}, .clear = {{3}}}) {
-    ANSWER_CUE(call_endWalk);
     ANSWER_CUE(call_FailAction1);
     ANSWER_CUE(call_friend_seikou1);
     ANSWER_CUE(call_friend_seikou2);
-    ANSWER_CUE(call_endWalk2);
-    ANSWER_CUE(call_endWalk3);
-    ANSWER_CUE(call_CrashEnd);
-    ANSWER_CUE(call_EndHibiRepair);
   }
 
   void _remove() override {
@@ -107,25 +102,25 @@ class VorloStage0 final : public PuzzleStage {
 
   // ---- What the clips report ----
 
-  void call_EndHibiRepair() {
+  void hibiRepaired() {
     setHibiStat(HIBI_STAT_NONE);
     susumu_btn.show();
   }
 
-  void call_endWalk() {
+  void slipped() {
     setShStat(SH_STAT_KOROBI);
     toGameOver(SLIPPED, 1.5);
   }
 
   void call_FailAction1() { setFriendsStat(STAT_SHIPPAI); }
 
-  void call_endWalk3() {
+  void reachedCrack() {
     setHibiStat(HIBI_STAT_CRASH);
     setShStat(SH_STAT_STOP);
     setFriendsStat(STAT_KIZUKI);
   }
 
-  void call_CrashEnd() {
+  void iceBroke() {
     setFriendsStat(STAT_FALL);
     setShStat(SH_STAT_FALL);
     setHibiStat(HIBI_STAT_CRASH2);
@@ -136,7 +131,7 @@ class VorloStage0 final : public PuzzleStage {
   void call_friend_seikou1() { setFriendStat(akira_mc, STAT_SEIKOU); }
   void call_friend_seikou2() { setFriendStat(yuto_mc, STAT_SEIKOU); }
 
-  void call_endWalk2() {
+  void gotAcross() {
     setShStat(SH_STAT_CLEAR);
     toClear(0, 1.5);
   }
@@ -151,9 +146,9 @@ class VorloStage0 final : public PuzzleStage {
     switch (stat) {
       case SH_STAT_DEFAULT: return part("sh_mc").show();
       case SH_STAT_DEFAULT2: return part("sh2_mc").show();
-      case SH_STAT_WALK1: return animate(part("sh_walk1_mc"));
-      case SH_STAT_WALK2: return animate(part("sh_walk2_mc"));
-      case SH_STAT_WALK3: return animate(part("sh_walk3_mc"));
+      case SH_STAT_WALK1: return animate(part("sh_walk1_mc"), [this] { slipped(); });
+      case SH_STAT_WALK2: return animate(part("sh_walk2_mc"), [this] { gotAcross(); });
+      case SH_STAT_WALK3: return animate(part("sh_walk3_mc"), [this] { reachedCrack(); });
       case SH_STAT_KOROBI: return animate(part("sh_korobi1_mc"));
       case SH_STAT_STOP: return animate(part("sh_stop_mc"));
       case SH_STAT_CLEAR: return part("sh_clear_mc").show();
@@ -180,9 +175,9 @@ class VorloStage0 final : public PuzzleStage {
   void setHibiStat(HibiStat stat) {
     hibiStat = stat;
     hideParts(*this, {"hibi_mc", "hibi_repair_mc"});
-    if (stat == HIBI_STAT_REPAIR) animate(part("hibi_repair_mc"));
+    if (stat == HIBI_STAT_REPAIR) animate(part("hibi_repair_mc"), [this] { hibiRepaired(); });
     if (stat == HIBI_STAT_CRASH) {
-      animate(part("hibi_mc"));
+      animate(part("hibi_mc"), [this] { iceBroke(); });
       playSE(SoundMaster::SE_GlassBreak2);
     }
   }

@@ -73,8 +73,9 @@ class VorloStage1 final : public PuzzleStage {
     setRebarStat(REBAR_STAT_UP);
     setOyajiStat(OYAJI_STAT_STANDBY);
     shFrameCounter._start(SH_COUNTER_MAX, [this] { call_sh_toBad(); });
-    akira_eat_mc.gotoAndStop(akira_eat_mc.totalFrames());
-    yuto_eat_mc.gotoAndStop(yuto_eat_mc.totalFrames());
+    // Each diner has finished his last plate.
+    for (rt::Clip* diner : {&akira_eat_mc, &yuto_eat_mc, &sh_eat_mc})
+      diner->gotoAndStop(diner->totalFrames());
   }
 
   void stepAlways() override {
@@ -227,7 +228,6 @@ class VorloStage1 final : public PuzzleStage {
   }
 
   void call_shEat() {
-    // His clip also runs once, unseen, when the stage is made.
     if (!gaugeUpFlg) return;
     if (rebarStat == REBAR_STAT_DOWN) gaugeUpNum += kGaugePerPlate;
     if (shStat == SH_STAT_EAT) animate(part("tossed_plate"));

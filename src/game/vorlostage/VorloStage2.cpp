@@ -9,9 +9,6 @@ class VorloStage2 final : public PuzzleStage {
   VorloStage2(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 2, {.gameOver = {{0}, {1}}, .clear = {{2}}}) {
     ANSWER_CUE(call_endUseDriver);
-    ANSWER_CUE(call_endBad1);
-    ANSWER_CUE(call_endBad2);
-    ANSWER_CUE(call_endClear);
   }
 
  private:
@@ -127,10 +124,6 @@ class VorloStage2 final : public PuzzleStage {
     if (opening) playSE(SoundMaster::SE_Open2);
   }
 
-  void call_endBad1() { toGameOver(PUNCTURED, 0.5); }
-  void call_endBad2() { toGameOver(REVERSED, 0.5); }
-  void call_endClear() { toClear(0, 0.5); }
-
   // ---- The car ----
 
   CarStat parkedStat() const {
@@ -142,16 +135,16 @@ class VorloStage2 final : public PuzzleStage {
     carStat = stat;
     start_btn.setVisible(onStandby() && carTireStat != CAR_TIRE_STAT_NONE);
     switch (stat) {
-      case CAR_STAT_BAD1: return animatePose(car_mc, "FRAME_BAD1");
-      case CAR_STAT_BAD2: return animatePose(car_mc, "FRAME_BAD2");
-      case CAR_STAT_CLEAR: return animatePose(car_mc, "FRAME_CLEAR");
+      case CAR_STAT_BAD1: return animatePose(car_mc, "FRAME_BAD1", [this] { toGameOver(PUNCTURED, 0.5); });
+      case CAR_STAT_BAD2: return animatePose(car_mc, "FRAME_BAD2", [this] { toGameOver(REVERSED, 0.5); });
+      case CAR_STAT_CLEAR: return animatePose(car_mc, "FRAME_CLEAR", [this] { toClear(0, 0.5); });
       default: return showParkedCar();
     }
   }
 
   void showParkedCar() {
     const bool soundTire = carTireStat == CAR_TIRE_STAT_REPAIRE, wired = codeStat == CODE_STAT_OK;
-    animatePose(car_mc, "FRAME_STANDBY");
+    pose(car_mc, "FRAME_STANDBY");  // the engine idles on its own
     carPart("tire_mc").setVisible(carTireStat != CAR_TIRE_STAT_NONE);
     carPart("tire_mc").gotoAndStop(soundTire ? "sound" : "damaged");
     carPart("futa_mc").gotoAndStop(futaStat == FUTA_STAT_CLOSED ? "closed" : "open");

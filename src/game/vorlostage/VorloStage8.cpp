@@ -26,7 +26,6 @@ class VorloStage8 final : public PuzzleStage {
     ANSWER_CUE(call_endYouseiWalk2);
     ANSWER_CUE(call_endShStrike);
     // A bowler holds his last pose until his ball has had its say.
-    for (const char* cue : {"call_endAkiraThrow", "call_endShThrow", "call_endShThrow2"}) answer(cue, [] {});
   }
 
  private:

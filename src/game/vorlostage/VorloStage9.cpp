@@ -205,19 +205,14 @@ class VorloStage9 final : public PuzzleStage {
   void answerShowdown() {
     ANSWER_CUE(call_rightDoorOpened);
     ANSWER_CUE(call_endShBikkuri);
-    ANSWER_CUE(call_endOniEnter);
     ANSWER_CUE(fillHandfuls);
     ANSWER_CUE(skipSecondHandful);
     ANSWER_CUE(call_endShAttack1);
     answer("call_hitOniAttack1", [this] { setOniStat(ONI_STAT_DAMAGE); });
     answer("catchNatto", [this] { animate(part("oni_enter._in")); });
     answer("call_goldAttack1", [this] { setOniStat(ONI_STAT_DAMAGE); });
-    answer("call_goldAttack2", [] {});
     answer("call_goldAttack3", [this] { setOniStat(ONI_STAT_BACK); });
-    answer("call_goldAttack4", [] {});
-    answer("call_endOniBack", [this] { setOniStat(ONI_STAT_BACK2); });
     answer("call_endOniBack2", [this] { setDoorRightStat(CLOSING_END); });
-    answer("call_endShAttack2", [this] { toClear(0, 1); });
   }
 
   void call_rightDoorOpened() {
@@ -239,7 +234,7 @@ class VorloStage9 final : public PuzzleStage {
   }
 
   // A hero with anything to throw is throwing it by now.
-  void call_endOniEnter() {
+  void oniEntered() {
     if (shStat != SH_STAT_BIKKURI_SIT) return;
     toGameOver(NO_BEANS, 1);
     setShStat(SH_STAT_SIT_BAD);
@@ -275,7 +270,7 @@ class VorloStage9 final : public PuzzleStage {
       case SH_STAT_BIKKURI_NATTO: return animatePose(sh_sit, "FRAME_SIT_BIKKURI_NATTO");
       case SH_STAT_BIKKURI_GOLD: return animatePose(sh_sit, "FRAME_SIT_BIKKURI_GOLD");
       case SH_STAT_ATTACK1: return animate(sh_attack1);
-      case SH_STAT_ATTACK2: return animate(part("sh_attack2"));
+      case SH_STAT_ATTACK2: return animate(part("sh_attack2"), [this] { toClear(0, 1); });
       case SH_STAT_ATTACK_NATTO: return animate(part("sh_attack_natto"));
       case SH_STAT_SIT_MAME:
         pose(sh_sit, "FRAME_SIT_MAME");
@@ -290,11 +285,13 @@ class VorloStage9 final : public PuzzleStage {
     hideParts(*this, {"oni_standby", "oni_enter", "oni_ikari", "oni_damage", "oni_back", "oni_back2"});
     switch (stat) {
       case ONI_STAT_STANDBY: return part("oni_standby").show();
-      case ONI_STAT_ENTER: pose(part("cat"), "frightened"); return animate(part("oni_enter"));
+      case ONI_STAT_ENTER:
+        pose(part("cat"), "frightened");
+        return animate(part("oni_enter"), [this] { oniEntered(); });
       case ONI_STAT_IKARI:
         return animatePose(part("oni_ikari"), shStat == SH_STAT_SIT_BAD ? "knocking" : "raging");
       case ONI_STAT_DAMAGE: return animate(part("oni_damage"));
-      case ONI_STAT_BACK: return animate(part("oni_back"));
+      case ONI_STAT_BACK: return animate(part("oni_back"), [this] { setOniStat(ONI_STAT_BACK2); });
       case ONI_STAT_BACK2: pose(part("cat"), "pleased"); return animate(part("oni_back2"));
     }
   }

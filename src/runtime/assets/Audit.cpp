@@ -1,6 +1,7 @@
 #include "runtime/assets/Audit.h"
 
 #include <algorithm>
+#include <map>
 
 #include "runtime/assets/ClipData.h"
 #include "runtime/assets/Library.h"
@@ -26,6 +27,10 @@ class CueAudit {
       if (outer->asClip()) owners_.push_back(outer->asClip());
     }
     visitInstance(root);
+    for (const auto& [answer, where] : answers_) {
+      if (!calls_.contains(answer))
+        mistakes.insert(where + ": '" + answer + "' is answered, but no cue calls it");
+    }
   }
 
   Mistakes mistakes;
@@ -33,6 +38,7 @@ class CueAudit {
  private:
   // A timeline's own parts are reached through its data; the tree adds those that code has placed.
   void visitInstance(Clip& clip) {
+    noteOwner(clip);
     owners_.push_back(&clip);
     if (!seen_.contains(&clip.data())) visitData(clip.data(), true);
     for (const auto& child : clip.children()) {
@@ -57,12 +63,19 @@ class CueAudit {
     if (data.className.empty() || !cuesRun) return visitData(data, cuesRun);
     const Clip* owner = findInstance(root_, data);
     const auto standIn = owner ? nullptr : ClipClass::construct(data);
+    if (standIn) noteOwner(*standIn);
     owners_.push_back(owner ? owner : standIn.get());
     visitData(data, true);
     owners_.pop_back();
   }
 
+  void noteOwner(const Clip& clip) {
+    for (const std::string& answer : clip.answered()) answers_.emplace(answer, clip.data().where.text());
+    calls_.insert(clip.ownerCalls().begin(), clip.ownerCalls().end());
+  }
+
   void check(const Cue& cue) {
+    if (cue.verb == Cue::Verb::Call) calls_.insert(cue.argument);
     const auto answers = [&](const Clip* owner) { return owner->answers(cue.argument); };
     if (cue.verb == Cue::Verb::Call && std::ranges::none_of(owners_, answers)) {
       mistakes.insert(cue.where.text() + ": nobody answers '" + cue.argument + "'");
@@ -76,6 +89,8 @@ class CueAudit {
   const std::function<bool(std::string_view)>& soundExists_;
   std::vector<const Clip*> owners_;
   std::set<const ClipData*> seen_;
+  std::set<std::string> calls_;
+  std::map<std::string, std::string> answers_;  ///< and where the clip that answers it is written
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ using Mistakes = std::set<std::string>;
 Mistakes auditLibrary(Library& library, std::string_view pathPart = {});
 
 /// Checks the cues of every clip that is inside `root` or could come to be: that each `call` has a clip to
-/// answer it, and that `soundExists` for each `sound`.
+/// answer it, that `soundExists` for each `sound`, and that each callback that a clip answers is called.
 Mistakes auditCues(Clip& root, const std::function<bool(std::string_view)>& soundExists);
 
 }  // namespace rt

@@ -91,7 +91,21 @@ void Clip::enter(int frame) {
   frame_ = frame;
   markMoved();
   arrangeParts();
-  if (frame_ == frame) runCues();  // unless a new part's callback has sent it elsewhere
+  if (frame_ != frame) return;  // a new part's callback has sent it elsewhere
+  runCues();
+  if (frame_ == data_.frames && onEnd_ && !Rehearsal::underWay()) {
+    Runtime::current().clipEnded.emit(name());
+    std::exchange(onEnd_, nullptr)();
+  }
+}
+
+bool Clip::restsOnFrameOne() const {
+  if (data_.frames == 1) return true;
+  const auto cues = data_.cues.find(1);
+  const auto stopsHere = [](const Cue& cue) {
+    return cue.verb == Cue::Verb::Stop && cue.target.empty() && cue.frame <= 1;
+  };
+  return cues != data_.cues.end() && std::ranges::any_of(cues->second, stopsHere);
 }
 
 void Clip::markMoved() { movedAt_ = advances; }
@@ -275,6 +289,12 @@ void Clip::runCue(const Cue& cue) {
 
 void Clip::answer(std::string callback, std::function<void()> handler) {
   answers_.insert_or_assign(std::move(callback), std::move(handler));
+}
+
+std::vector<std::string> Clip::answered() const {
+  std::vector<std::string> names;
+  for (const auto& [name, handler] : answers_) names.push_back(name);
+  return names;
 }
 
 void Clip::callOwner(const std::string& callback) { call(callback, data_.where); }

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/display/Container.h"
 
@@ -51,16 +53,27 @@ class Clip : public Container {
   /// Stops it and every clip inside it.
   void stopTree();
 
+  /// Runs `then` once, when this clip has next shown its last frame and run that frame's cues. Another call
+  /// replaces it; an empty one cancels it. A clip that loops or stops before its end never ends.
+  void onEnd(std::function<void()> then) { onEnd_ = std::move(then); }
+  /// Whether it stands still on frame 1 until it is started: one frame, or a `stop` there.
+  bool restsOnFrameOne() const;
+
   /// Whether a `call` cue of that name, here or in a clip inside, would end at this clip.
   bool answers(std::string_view callback) const { return answers_.contains(callback); }
+  /// The names of its `answer`s, and of the callbacks that it makes from code with `callOwner`.
+  std::vector<std::string> answered() const;
+  const std::set<std::string>& ownerCalls() const { return ownerCalls_; }
 
   void listPictures(std::vector<PictureUse>& uses, double scale) const override;
 
  protected:
   /// Takes the `call` cues of that name. See also ANSWER_CUE.
   void answer(std::string callback, std::function<void()> handler);
-  /// What a `call` cue does, for a clip class that decides in code whether to call.
+  /// What a `call` cue does, for a clip class that decides in code whether to call. Name each such
+  /// callback in the constructor with `callsOwner`, so that the audit knows that it is made.
   void callOwner(const std::string& callback);
+  void callsOwner(std::string callback) { ownerCalls_.insert(std::move(callback)); }
   /// One frame of a playing clip.
   virtual void advance();
   /// The parent's timeline shows `frame`, and this clip is its part `part`. Only for a part whose content
@@ -114,6 +127,8 @@ class Clip : public Container {
   std::vector<int> framesInCues_;
   std::vector<std::function<void()>> whenBuilt_;
   std::map<std::string, std::function<void()>, std::less<>> answers_;
+  std::set<std::string> ownerCalls_;
+  std::function<void()> onEnd_;
 };
 
 }  // namespace rt
