@@ -1,4 +1,5 @@
 #include "game/effect_filter/EFF_FILTER_SNOWS.h"
+#include "game/vorlostage/Actor.h"
 #include "game/vorlostage/PuzzleStage.h"
 
 namespace vorlo {
@@ -31,7 +32,8 @@ class VorloStage0 final : public PuzzleStage {
     SH_STAT_CLEAR,
     SH_STAT_DEFAULT2,  // in skates
     SH_STAT_FALL,      // in the lake
-    SH_STAT_MIZU,      // drenched
+    SH_STAT_MIZU,      // drenched in slippers
+    SH_STAT_MIZU2,     // drenched in skates
   };
   enum FriendStat { STAT_DEFAULT, STAT_SEIKOU, STAT_SHIPPAI, STAT_FALL, STAT_KIZUKI };
   enum HibiStat { HIBI_STAT_NONE, HIBI_STAT_HIBI, HIBI_STAT_CRASH, HIBI_STAT_REPAIR, HIBI_STAT_CRASH2 };
@@ -94,7 +96,7 @@ class VorloStage0 final : public PuzzleStage {
       animate(part("mizukake_mc"));
       setHibiStat(HIBI_STAT_REPAIR);
     } else {
-      setShStat(SH_STAT_MIZU);
+      setShStat(shStat == SH_STAT_DEFAULT ? SH_STAT_MIZU : SH_STAT_MIZU2);
       toGameOver(FROZEN, 4);
     }
     return true;
@@ -139,22 +141,8 @@ class VorloStage0 final : public PuzzleStage {
   // ---- The actors ----
 
   void setShStat(ShStat stat) {
-    const bool inSlippers = shStat == SH_STAT_DEFAULT;
     shStat = stat;
-    hideParts(*this, {"sh_mc", "sh2_mc", "sh_walk1_mc", "sh_walk2_mc", "sh_walk3_mc", "sh_korobi1_mc",
-                      "sh_stop_mc", "sh_clear_mc", "sh_mizu1_mc", "sh_mizu2_mc"});
-    switch (stat) {
-      case SH_STAT_DEFAULT: return part("sh_mc").show();
-      case SH_STAT_DEFAULT2: return part("sh2_mc").show();
-      case SH_STAT_WALK1: return animate(part("sh_walk1_mc"), [this] { slipped(); });
-      case SH_STAT_WALK2: return animate(part("sh_walk2_mc"), [this] { gotAcross(); });
-      case SH_STAT_WALK3: return animate(part("sh_walk3_mc"), [this] { reachedCrack(); });
-      case SH_STAT_KOROBI: return animate(part("sh_korobi1_mc"));
-      case SH_STAT_STOP: return animate(part("sh_stop_mc"));
-      case SH_STAT_CLEAR: return part("sh_clear_mc").show();
-      case SH_STAT_MIZU: return animate(part(inSlippers ? "sh_mizu1_mc" : "sh_mizu2_mc"));
-      case SH_STAT_FALL: return;
-    }
+    hero.show(stat);
   }
 
   void setFriendsStat(FriendStat stat) {
@@ -189,6 +177,18 @@ class VorloStage0 final : public PuzzleStage {
                                                              : "water");
   }
 
+  const Actor<ShStat> hero{*this,
+                           {{SH_STAT_DEFAULT, Look::still("sh_mc")},
+                            {SH_STAT_DEFAULT2, Look::still("sh2_mc")},
+                            {SH_STAT_WALK1, Look::animated("sh_walk1_mc", [this] { slipped(); })},
+                            {SH_STAT_WALK2, Look::animated("sh_walk2_mc", [this] { gotAcross(); })},
+                            {SH_STAT_WALK3, Look::animated("sh_walk3_mc", [this] { reachedCrack(); })},
+                            {SH_STAT_KOROBI, Look::animated("sh_korobi1_mc")},
+                            {SH_STAT_STOP, Look::animated("sh_stop_mc")},
+                            {SH_STAT_CLEAR, Look::still("sh_clear_mc")},
+                            {SH_STAT_MIZU, Look::animated("sh_mizu1_mc")},
+                            {SH_STAT_MIZU2, Look::animated("sh_mizu2_mc")},
+                            {SH_STAT_FALL, Look::none()}}};
   rt::Clip& akira_mc = part("akira_mc");
   rt::Clip& yuto_mc = part("yuto_mc");
   rt::Clip& susumu_btn = part("susumu_btn");

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "game/vorlostage/BucketBearer.h"
+#include "game/vorlostage/Door.h"
 #include "game/vorlostage/PuzzleStage.h"
 
 namespace vorlo {
@@ -13,10 +14,6 @@ class VorloStage7 final : public PuzzleStage {
   VorloStage7(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 7, {.gameOver = {{0}, {1}, {2}}, .clear = {{3}}}) {
     for (const char* id : {"KARABAKETSU", "FULLBAKETSU", "KEY"}) initItem(id);
-    ANSWER_CUE(call_openedDoor1);
-    ANSWER_CUE(call_closedDoor1);
-    ANSWER_CUE(call_openedDoor2);
-    ANSWER_CUE(call_closedDoor2);
     ANSWER_CUE(call_endBaketsuIn);
     ANSWER_CUE(call_endBaketsuOut);
     ANSWER_CUE(call_endKyoutoSilet);
@@ -36,7 +33,6 @@ class VorloStage7 final : public PuzzleStage {
     KYOUTO_STAT_TSURESARI,  // carrying the hero off
     KYOUTO_STAT_UNAZUKI,    // nodding
   };
-  enum DoorStat { DOOR_STAT_OPENING, DOOR_STAT_OPENED, DOOR_STAT_CLOSING, DOOR_STAT_CLOSED };
 
   void start() override {
     onTapUnwatched(CORRIDOR, part("door1_tap"), &VorloStage7::event_door1_tap);
@@ -57,6 +53,7 @@ class VorloStage7 final : public PuzzleStage {
     }
     onTap(part("baketsu3_head"), [this] { takeFromHero(hero.baketsu3Stat); });
     onTap(part("kyoto_mikiwame_mc.key_mc"), [this] { event_key_mc(); });
+    part("door2_tap").hide();
     hero.setShStat(SH_STAT_BAKETSU_FULL_FULL);
   }
 
@@ -131,7 +128,7 @@ class VorloStage7 final : public PuzzleStage {
   // ---- The inspection ----
 
   void call_endKyoutoSilet() {
-    if (door1Stat != DOOR_STAT_OPENED) setDoor1Stat(DOOR_STAT_OPENING);
+    door1.open();
     setKyoutoStat(KYOUTO_STAT_MIKIWAME);
   }
 
@@ -151,7 +148,7 @@ class VorloStage7 final : public PuzzleStage {
       toClear(0, 3);
       playSE(SoundMaster::SE_SchoolChime);
     } else {
-      setDoor1Stat(DOOR_STAT_CLOSING);
+      door1.close();
       scene.unlockStageMove();
     }
   }
@@ -164,27 +161,23 @@ class VorloStage7 final : public PuzzleStage {
   // ---- The classroom ----
 
   void event_door1_tap() {
-    if (door1Stat == DOOR_STAT_CLOSED) setDoor1Stat(DOOR_STAT_OPENING);
-    if (door1Stat == DOOR_STAT_OPENED) setDoor1Stat(DOOR_STAT_CLOSING);
+    door1.toggle();
     playSE(SoundMaster::SE_SlideDoor);
   }
 
-  void call_openedDoor1() { setDoor1Stat(DOOR_STAT_OPENED); }
-
-  void call_closedDoor1() {
-    setDoor1Stat(DOOR_STAT_CLOSED);
+  void door1Closed() {
     if (kyoutoStat == KYOUTO_STAT_MIKIWAME) setKyoutoStat(KYOUTO_STAT_NONE);
   }
 
   void event_locker_tap() {
-    if (door1Stat != DOOR_STAT_OPENED) return;
+    if (door1.stat() != Door::OPENED) return;
     pose(part("locker_mc"), "FRAME_OPENED");
     playSE(SoundMaster::SE_DoorOpen);
     part("locker_tap").hide();
   }
 
   void event_baketsu_tap() {
-    if (door1Stat != DOOR_STAT_OPENED || part("locker_tap").visible()) return;
+    if (door1.stat() != Door::OPENED || part("locker_tap").visible()) return;
     if (pickUp("KARABAKETSU")) hideParts(*this, {"locker_mc.baketsu_mc", "baketsu_tap"});
   }
 
@@ -197,17 +190,14 @@ class VorloStage7 final : public PuzzleStage {
 
   bool unlockDoor2() {
     if (!playingOn(SCIENCE_ROOM)) return false;
-    door2LockedFlg = false;
-    setDoor2Stat(DOOR_STAT_OPENING);
+    part("door2_locked_tap").hide();
+    part("door2_tap").show();
+    door2.open();
     playSE(SoundMaster::SE_Metal6);
     return true;
   }
 
-  // The key has opened it, and it never closes again.
   void event_door2_tap() { playSE(SoundMaster::SE_SlideDoor); }
-
-  void call_openedDoor2() { setDoor2Stat(DOOR_STAT_OPENED); }
-  void call_closedDoor2() { setDoor2Stat(DOOR_STAT_CLOSED); }
 
   void event_nagasi_door_tap() {
     pipe.show();
@@ -226,7 +216,7 @@ class VorloStage7 final : public PuzzleStage {
   }
 
   bool putInSink(BaketsuStat bucket) {
-    if (door2Stat != DOOR_STAT_OPENED || !playingOn(SCIENCE_ROOM)) return false;
+    if (door2.stat() != Door::OPENED || !playingOn(SCIENCE_ROOM)) return false;
     if (bucket == BAKETSU_STAT_FULL) {
       animate(part("baketsu_out_mc"));
       playSE(SoundMaster::SE_Water5);
@@ -279,35 +269,17 @@ class VorloStage7 final : public PuzzleStage {
     }
   }
 
-  void setDoor1Stat(DoorStat stat) {
-    if (std::exchange(door1Stat, stat) != stat) moveDoor(part("door1_tap"), stat);
-  }
-
-  void setDoor2Stat(DoorStat stat) {
-    door2Stat = stat;
-    part("door2_locked_tap").setVisible(door2LockedFlg);
-    part("door2_tap").setVisible(!door2LockedFlg);
-    if (!door2LockedFlg) moveDoor(part("door2_tap"), stat);
-  }
-
-  static void moveDoor(rt::Clip& door, DoorStat stat) {
-    switch (stat) {
-      case DOOR_STAT_OPENING: return door.gotoAndPlay("FRAME_OPENING");
-      case DOOR_STAT_OPENED: return door.gotoAndStop("FRAME_OPENED");
-      case DOOR_STAT_CLOSING: return door.gotoAndPlay("FRAME_CLOSING");
-      case DOOR_STAT_CLOSED: return door.gotoAndStop("FRAME_CLOSED");
-    }
-  }
-
   BucketBearer hero{*this};
   rt::Clip& baketsu_in_mc2 = part("baketsu_in_mc2");
   rt::Clip& mobu_mc = part("mobu_mc");
   rt::Clip& pipe = part("pipe");
+  Door door1{part("door1_tap"), [this](Door::Stat stat) {
+               if (stat == Door::CLOSED) door1Closed();
+             }};
+  // The key opens it, and it never closes again.
+  Door door2{part("door2_tap")};
 
   KyoutoStat kyoutoStat = KYOUTO_STAT_NONE;
-  DoorStat door1Stat = DOOR_STAT_CLOSED;
-  DoorStat door2Stat = DOOR_STAT_CLOSED;
-  bool door2LockedFlg = true;
   bool pipeOnFlg = false;
   bool putKaraBaketsuFlg = false;
 };

@@ -1,6 +1,8 @@
 #include <utility>
 
+#include "game/vorlostage/Actor.h"
 #include "game/vorlostage/BeanPlant.h"
+#include "game/vorlostage/Door.h"
 #include "game/vorlostage/PuzzleStage.h"
 #include "runtime/display/TextField.h"
 
@@ -39,12 +41,13 @@ class VorloStage9 final : public PuzzleStage {
   enum OniStat {
     ONI_STAT_STANDBY,
     ONI_STAT_ENTER,
-    ONI_STAT_IKARI,
+    ONI_STAT_IKARI,     // raging at the beans
+    ONI_STAT_KNOCKING,  // at a hero with none
     ONI_STAT_DAMAGE,
     ONI_STAT_BACK,
     ONI_STAT_BACK2
   };
-  /// Of the sliding doors and the mat. Only the demon's door has a final closing.
+  /// Of the sliding doors. Only the demon's door has a final closing.
   enum Opening { OPENING, OPENED, CLOSING, CLOSED, CLOSING_END };
   enum ChabudaiMoveStat { CHABUDAI_MOVE_STAT_STANDBY, CHABUDAI_MOVE_STAT_START, CHABUDAI_MOVE_STAT_END };
 
@@ -141,9 +144,7 @@ class VorloStage9 final : public PuzzleStage {
     animate(part("chabudai"));
   }
 
-  void event_tatami() {
-    if (tatamiStat == CLOSED || tatamiStat == OPENED) setTatamiStat(tatamiStat == CLOSED ? OPENING : CLOSING);
-  }
+  void event_tatami() { tatami.toggle(); }
 
   void event_reizouDoor() {
     const bool opens = reizouDoor.currentFrame() == 1;
@@ -192,8 +193,6 @@ class VorloStage9 final : public PuzzleStage {
     answer("call_rightDoorClosed", [this] { setDoorRightStat(CLOSED); });
     answer("call_leftDoorOpened", [this] { setDoorLeftStat(OPENED); });
     answer("call_leftDoorClosed", [this] { setDoorLeftStat(CLOSED); });
-    answer("call_openedTatami", [this] { setTatamiStat(OPENED); });
-    answer("call_closedTatami", [this] { setTatamiStat(CLOSED); });
     answer("call_chabudaiMoved", [this] { chabudaiMoveStat = CHABUDAI_MOVE_STAT_END; });
     answer("call_calenderToPage2", [this] { calenderPage2 = true; });
     answer("call_mameFalled", [this] { mameFalled = true; });
@@ -238,7 +237,7 @@ class VorloStage9 final : public PuzzleStage {
     if (shStat != SH_STAT_BIKKURI_SIT) return;
     toGameOver(NO_BEANS, 1);
     setShStat(SH_STAT_SIT_BAD);
-    setOniStat(ONI_STAT_IKARI);
+    setOniStat(ONI_STAT_KNOCKING);
   }
 
   void fillHandfuls() {
@@ -282,18 +281,9 @@ class VorloStage9 final : public PuzzleStage {
   }
 
   void setOniStat(OniStat stat) {
-    hideParts(*this, {"oni_standby", "oni_enter", "oni_ikari", "oni_damage", "oni_back", "oni_back2"});
-    switch (stat) {
-      case ONI_STAT_STANDBY: return part("oni_standby").show();
-      case ONI_STAT_ENTER:
-        pose(part("cat"), "frightened");
-        return animate(part("oni_enter"), [this] { oniEntered(); });
-      case ONI_STAT_IKARI:
-        return animatePose(part("oni_ikari"), shStat == SH_STAT_SIT_BAD ? "knocking" : "raging");
-      case ONI_STAT_DAMAGE: return animate(part("oni_damage"));
-      case ONI_STAT_BACK: return animate(part("oni_back"), [this] { setOniStat(ONI_STAT_BACK2); });
-      case ONI_STAT_BACK2: pose(part("cat"), "pleased"); return animate(part("oni_back2"));
-    }
+    if (stat == ONI_STAT_ENTER) pose(part("cat"), "frightened");
+    if (stat == ONI_STAT_BACK2) pose(part("cat"), "pleased");
+    oni.show(stat);
   }
 
   // ---- The room ----
@@ -320,12 +310,8 @@ class VorloStage9 final : public PuzzleStage {
     playSE(stat == OPENING ? SoundMaster::SE_FusumaOpen : SoundMaster::SE_FusumaClose);
   }
 
-  void setTatamiStat(Opening stat) {
-    tatamiStat = stat;
-    if (stat == OPENING) return tatami_mc.gotoAndPlay("FRAME_OPENING");
-    if (stat == CLOSING) return tatami_mc.gotoAndPlay("FRAME_CLOSING");
-    tatami_mc.gotoAndStop(stat == OPENED ? "FRAME_OPENED" : "FRAME_CLOSED");
-    if (stat == CLOSED && tatamiMameGetFlg) part("ninja_mc").hide();
+  void tatamiClosed() {
+    if (tatamiMameGetFlg) part("ninja_mc").hide();
   }
 
   void setReizouDoorOpen(bool open) {
@@ -344,10 +330,22 @@ class VorloStage9 final : public PuzzleStage {
   rt::Clip& waranatto = part("waranatto");
   rt::Clip& hato_tap = part("hato_tap");
   BeanPlant plant_{*this, soundMaster};
+  const Actor<OniStat> oni{
+      *this,
+      {{ONI_STAT_STANDBY, Look::still("oni_standby")},
+       {ONI_STAT_ENTER, Look::animated("oni_enter", [this] { oniEntered(); })},
+       {ONI_STAT_IKARI, Look::poseAnimated("oni_ikari", "raging")},
+       {ONI_STAT_KNOCKING, Look::poseAnimated("oni_ikari", "knocking")},
+       {ONI_STAT_DAMAGE, Look::animated("oni_damage")},
+       {ONI_STAT_BACK, Look::animated("oni_back", [this] { setOniStat(ONI_STAT_BACK2); })},
+       {ONI_STAT_BACK2, Look::animated("oni_back2")}}};
+  Door tatami{tatami_mc, [this](Door::Stat stat) {
+                if (stat == Door::CLOSED) tatamiClosed();
+              }};
 
   int shMameCnt = 0;
   ShStat shStat = SH_STAT_SIT;
-  Opening doorRightStat = CLOSED, doorLeftStat = CLOSED, tatamiStat = CLOSED;
+  Opening doorRightStat = CLOSED, doorLeftStat = CLOSED;
   ChabudaiMoveStat chabudaiMoveStat = CHABUDAI_MOVE_STAT_STANDBY;
   bool mameFalled = false;
   bool hatoTapFlg = false;

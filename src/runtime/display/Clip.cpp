@@ -93,10 +93,15 @@ void Clip::enter(int frame) {
   arrangeParts();
   if (frame_ != frame) return;  // a new part's callback has sent it elsewhere
   runCues();
-  if (frame_ == data_.frames && onEnd_ && !Rehearsal::underWay()) {
-    Runtime::current().clipEnded.emit(name());
-    std::exchange(onEnd_, nullptr)();
+  if (frame_ == arrivalFrame_ && onArrival_ && !Rehearsal::underWay()) {
+    if (frame_ == data_.frames) Runtime::current().clipEnded.emit(name());
+    std::exchange(onArrival_, nullptr)();
   }
+}
+
+void Clip::onArrival(int frame, std::function<void()> then) {
+  arrivalFrame_ = frame;
+  onArrival_ = std::move(then);
 }
 
 bool Clip::restsOnFrameOne() const {

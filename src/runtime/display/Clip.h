@@ -35,6 +35,8 @@ class Clip : public Container {
   int totalFrames() const;
   /// The last label at or before the current frame; empty when there is none.
   std::string_view currentLabel() const;
+  /// Throws AssetError for a label that it lacks.
+  int frameOf(std::string_view label) const;
   bool isPlaying() const { return playing_; }
 
   void play();
@@ -53,9 +55,14 @@ class Clip : public Container {
   /// Stops it and every clip inside it.
   void stopTree();
 
-  /// Runs `then` once, when this clip has next shown its last frame and run that frame's cues. Another call
-  /// replaces it; an empty one cancels it. A clip that loops or stops before its end never ends.
-  void onEnd(std::function<void()> then) { onEnd_ = std::move(then); }
+  /// Runs `then` once, when this clip has next shown `frame` (or a label) and run that frame's cues. Another
+  /// call replaces it; an empty `then` cancels it.
+  void onArrival(int frame, std::function<void()> then);
+  void onArrival(std::string_view label, std::function<void()> then) {
+    onArrival(frameOf(label), std::move(then));
+  }
+  /// The same on its last frame. A clip that loops or stops before its end never ends.
+  void onEnd(std::function<void()> then) { onArrival(totalFrames(), std::move(then)); }
   /// Whether it stands still on frame 1 until it is started: one frame, or a `stop` there.
   bool restsOnFrameOne() const;
 
@@ -105,7 +112,6 @@ class Clip : public Container {
     const Placement& placement(int frame) const;
   };
 
-  int frameOf(std::string_view label) const;
   void jump(int frame, bool playing);
   void enter(int frame);
   void arrangeParts();
@@ -128,7 +134,8 @@ class Clip : public Container {
   std::vector<std::function<void()>> whenBuilt_;
   std::map<std::string, std::function<void()>, std::less<>> answers_;
   std::set<std::string> ownerCalls_;
-  std::function<void()> onEnd_;
+  int arrivalFrame_ = 0;
+  std::function<void()> onArrival_;
 };
 
 }  // namespace rt

@@ -1,4 +1,6 @@
 #include "game/vorlostage/Acting.h"
+#include "game/vorlostage/Actor.h"
+#include "game/vorlostage/Door.h"
 #include "runtime/Studio.h"
 #include "runtime/assets/AssetError.h"
 
@@ -20,6 +22,56 @@ main: {parts: [{name: rests, clip: rests}, {name: runs, clip: runs}]})");
   EXPECT_THAT(
       [&] { animate(stage.part("runs")); },
       testing::ThrowsMessage<rt::AssetError>(testing::StartsWith("assets/test/clips.yaml:3: 'runs'")));
+}
+
+TEST_F(Acting, AnActorShowsOnlyTheClipOfItsStateAndAStateWithoutALookIsAMistake) {
+  enum State { STAND, WALK, POSED, GONE, FORGOTTEN };
+  rt::Clip& stage = show(R"(
+walk: {frames: 3, cues: {1: stop, 3: stop}}
+poses: {states: {up: [], down: []}}
+main: {parts: [{name: stand, parts: []}, {name: walk, clip: walk}, {name: poses, clip: poses}]})");
+  int walked = 0;
+  const Actor<State> actor{stage,
+                           {{STAND, Look::still("stand")},
+                            {WALK, Look::animated("walk", [&] { ++walked; })},
+                            {POSED, Look::posed("poses", "down")},
+                            {GONE, Look::none()}}};
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const char* name : {"stand", "walk", "poses"}) {
+      if (stage.part(name).visible()) names.emplace_back(name);
+    }
+    return names;
+  };
+  actor.show(WALK);
+  run(2);
+  EXPECT_THAT(shown(), testing::ElementsAre("walk"));
+  EXPECT_EQ(walked, 1);
+  actor.show(POSED);
+  EXPECT_THAT(shown(), testing::ElementsAre("poses"));
+  EXPECT_EQ(stage.part("poses").currentLabel(), "down");
+  actor.show(GONE);
+  EXPECT_THAT(shown(), testing::IsEmpty());
+  EXPECT_THROW(actor.show(FORGOTTEN), std::logic_error);
+}
+
+TEST_F(Acting, ADoorTellsWhenItHasComeToRestAndMovesOnlyFromRest) {
+  rt::Clip& stage = show(R"(
+door: {frames: 6, labels: {FRAME_CLOSED: 1, FRAME_OPENING: 2, FRAME_OPENED: 3, FRAME_CLOSING: 4}, cues: {1: stop}}
+main: {parts: [{name: door, clip: door}]})");
+  std::vector<Door::Stat> rests;
+  Door door{stage.part("door"), [&](Door::Stat stat) { rests.push_back(stat); }};
+  EXPECT_TRUE(door.toggle());
+  EXPECT_FALSE(door.toggle()) << "while it moves";
+  run(3);
+  EXPECT_EQ(door.stat(), Door::OPENED);
+  EXPECT_EQ(stage.part("door").currentFrame(), 3);
+  EXPECT_FALSE(door.open());
+  EXPECT_TRUE(door.close());
+  run(3);
+  EXPECT_EQ(door.stat(), Door::CLOSED);
+  EXPECT_EQ(stage.part("door").currentFrame(), 1);
+  EXPECT_THAT(rests, testing::ElementsAre(Door::OPENED, Door::CLOSED));
 }
 
 }  // namespace
