@@ -13,6 +13,7 @@ using Timeline = Studio;
 /// Answers `call back` with whatever the test wants.
 struct Owner : Clip {
   using Clip::answer;
+  using Clip::answerQuestion;
 
   explicit Owner(std::string_view name) : Clip(name) {
     answer("back", [this] {
@@ -226,6 +227,25 @@ TEST_F(Timeline, TheAuditFindsAnAnswerThatNoCueCalls) {
   owner.answer("bakc", [] {});
   EXPECT_THAT(auditCues(owner, [](std::string_view) { return true; }),
               ElementsAre("assets/test/clips.yaml:1: 'back' is answered, but no cue calls it"));
+}
+
+TEST_F(Timeline, AClipThatAsksItsOwnerStopsOnAYesAndPlaysOnOnANo) {
+  auto& owner = show<Owner>(R"(
+main:
+  parts:
+    - {name: plain, frames: 4, parts: [], cues: {2: ask dark}}
+    - {name: jumping, frames: 5, labels: {FRAME_SEEN: 5}, parts: [], cues: {2: ask seen FRAME_SEEN}})");
+  bool dark = false;
+  owner.answerQuestion("dark", [&] { return dark; });
+  owner.answerQuestion("seen", [] { return true; });
+  run(2);
+  EXPECT_EQ(owner.part("plain").currentFrame(), 3);
+  dark = true;
+  run(3);
+  EXPECT_EQ(owner.part("plain").currentFrame(), 2);
+  EXPECT_FALSE(owner.part("plain").isPlaying());
+  EXPECT_EQ(owner.part("jumping").currentFrame(), 5);
+  EXPECT_FALSE(owner.part("jumping").isPlaying());
 }
 
 // Loops and stops short of the end are not an end; a jump onto the last frame is.

@@ -75,9 +75,10 @@ class CueAudit {
   }
 
   void check(const Cue& cue) {
-    if (cue.verb == Cue::Verb::Call) calls_.insert(cue.argument);
+    const bool calls = cue.verb == Cue::Verb::Call || cue.verb == Cue::Verb::Ask;
+    if (calls) calls_.insert(cue.argument);
     const auto answers = [&](const Clip* owner) { return owner->answers(cue.argument); };
-    if (cue.verb == Cue::Verb::Call && std::ranges::none_of(owners_, answers)) {
+    if (calls && std::ranges::none_of(owners_, answers)) {
       mistakes.insert(cue.where.text() + ": nobody answers '" + cue.argument + "'");
     }
     if (cue.verb == Cue::Verb::Sound && !soundExists_(cue.argument)) {

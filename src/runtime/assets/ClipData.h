@@ -37,12 +37,12 @@ struct PerFrame {
 };
 
 struct Cue {
-  enum class Verb { Stop, Play, Show, Hide, Remove, Touch, Area, Sound, Call };
+  enum class Verb { Stop, Play, Show, Hide, Remove, Touch, Area, Sound, Call, Ask };
 
   Verb verb = Verb::Stop;
   std::string target;    ///< a path; empty for the clip itself
   std::string argument;  ///< a sound, a callback or a touch area
-  int frame = 0;         ///< where `Stop` and `Play` jump; 0 for nowhere
+  int frame = 0;         ///< where `Stop`, `Play` and a yes to `Ask` jump; 0 for nowhere
   Touches touches;
   SourceLine where;
 };

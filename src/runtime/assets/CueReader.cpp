@@ -9,8 +9,8 @@ namespace {
 
 using Verb = Cue::Verb;
 
-constexpr std::array<std::string_view, 9> kVerbs{"stop",  "play", "show",  "hide", "remove",
-                                                 "touch", "area", "sound", "call"};
+constexpr std::array<std::string_view, 10> kVerbs{"stop",  "play", "show",  "hide", "remove",
+                                                  "touch", "area", "sound", "call", "ask"};
 
 /// Of several parts of one name, the one that is there on `frame` if any is.
 const PartData* findPart(const ClipData& clip, std::string_view name, int frame) {
@@ -36,7 +36,10 @@ const ClipData* follow(const ClipData& clip, const std::string& path, int frame,
 
 Cue readCue(const Node& node, const ClipData& clip, int frame) {
   const std::vector<std::string> said = words(node.text());
-  if (said.empty() || said.size() > 2) node.fail("'" + node.text() + "' is no cue; put several in a list");
+  const bool asks = !said.empty() && said[0] == "ask";
+  if (said.empty() || said.size() > (asks ? 3 : 2)) {
+    node.fail("'" + node.text() + "' is no cue; put several in a list");
+  }
   const std::size_t dot = said[0].rfind('.');
   const auto verb = std::ranges::find(kVerbs, said[0].substr(dot + 1));
   if (verb == kVerbs.end()) node.fail("unknown cue '" + said[0] + "'");
@@ -56,6 +59,10 @@ Cue readCue(const Node& node, const ClipData& clip, int frame) {
   if (takesArgument == cue.argument.empty())
     node.fail("'" + said[0] + (takesArgument ? "' what?" : "' stands alone"));
   if (cue.verb == Verb::Touch) cue.touches = readTouches(cue.argument, node);
+  if (cue.verb == Verb::Ask) {
+    if (!cue.target.empty()) node.fail("a clip asks for itself: 'ask' takes no path");
+    if (said.size() > 2) cue.frame = readFrame(said[2], clip, node);
+  }
   if (cue.verb == Verb::Area)
     follow(clip, cue.target.empty() ? cue.argument : cue.target + "." + cue.argument, frame, node);
   return cue;

@@ -289,6 +289,9 @@ void Clip::runCue(const Cue& cue) {
     case Cue::Verb::Call:
       if (!Rehearsal::underWay()) call(cue.argument, cue.where);
       return;
+    case Cue::Verb::Ask:
+      if (Rehearsal::underWay() || !ask(cue.argument, cue.where)) return;
+      return cue.frame ? gotoAndStop(cue.frame) : stop();
   }
 }
 
@@ -299,10 +302,32 @@ void Clip::answer(std::string callback, std::function<void()> handler) {
 std::vector<std::string> Clip::answered() const {
   std::vector<std::string> names;
   for (const auto& [name, handler] : answers_) names.push_back(name);
+  for (const auto& [name, handler] : questions_) names.push_back(name);
   return names;
 }
 
+void Clip::answerQuestion(std::string question, std::function<bool()> handler) {
+  questions_.insert_or_assign(std::move(question), std::move(handler));
+}
+
 void Clip::callOwner(const std::string& callback) { call(callback, data_.where); }
+
+// Unlike a callback, a question cannot wait for its owner to be built: until then the answer is no.
+bool Clip::ask(const std::string& question, const SourceLine& where) {
+  Runtime& runtime = Runtime::current();
+  for (Container* outer = this; outer; outer = outer->parent()) {
+    Clip* owner = outer->asClip();
+    if (!owner) continue;
+    if (const auto handler = owner->questions_.find(question); handler != owner->questions_.end()) {
+      if (owner->underConstruction_) return false;
+      runtime.called.emit(question);
+      return handler->second();
+    }
+  }
+  if (isInside(runtime.root())) throw AssetError(where, "nobody answers '" + question + "'");
+  log(where.text() + ": '" + question + "' was asked by a clip that is off the screen");
+  return false;
+}
 
 void Clip::call(const std::string& callback, const SourceLine& where) {
   Runtime& runtime = Runtime::current();

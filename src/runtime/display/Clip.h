@@ -67,9 +67,12 @@ class Clip : public Container {
   bool restsOnFrameOne() const;
 
   /// Whether a `call` cue of that name, here or in a clip inside, would end at this clip.
-  bool answers(std::string_view callback) const { return answers_.contains(callback); }
-  /// The names of its `answer`s, and of the callbacks that it makes from code with `callOwner`.
+  bool answers(std::string_view callback) const {
+    return answers_.contains(callback) || questions_.contains(callback);
+  }
+  /// The names of its answers and of the questions it answers.
   std::vector<std::string> answered() const;
+  /// The callbacks that it makes from code with `callOwner`.
   const std::set<std::string>& ownerCalls() const { return ownerCalls_; }
 
   void listPictures(std::vector<PictureUse>& uses, double scale) const override;
@@ -77,6 +80,8 @@ class Clip : public Container {
  protected:
   /// Takes the `call` cues of that name. See also ANSWER_CUE.
   void answer(std::string callback, std::function<void()> handler);
+  /// Takes the `ask` cues of that name: on true the clip that asks stops. See also ANSWER_QUESTION.
+  void answerQuestion(std::string question, std::function<bool()> handler);
   /// What a `call` cue does, for a clip class that decides in code whether to call. Name each such
   /// callback in the constructor with `callsOwner`, so that the audit knows that it is made.
   void callOwner(const std::string& callback);
@@ -120,6 +125,7 @@ class Clip : public Container {
   void runCues();
   void runCue(const Cue& cue);
   void call(const std::string& callback, const SourceLine& where);
+  bool ask(const std::string& question, const SourceLine& where);
   void collectMoving(std::vector<Clip*>& clips, ReadAhead* readAhead);
 
   // What an advance reads first.
@@ -133,6 +139,7 @@ class Clip : public Container {
   std::vector<int> framesInCues_;
   std::vector<std::function<void()>> whenBuilt_;
   std::map<std::string, std::function<void()>, std::less<>> answers_;
+  std::map<std::string, std::function<bool()>, std::less<>> questions_;
   std::set<std::string> ownerCalls_;
   int arrivalFrame_ = 0;
   std::function<void()> onArrival_;
@@ -142,3 +149,5 @@ class Clip : public Container {
 
 /// In a clip's constructor: the cue `call NAME` runs the member function NAME.
 #define ANSWER_CUE(method) answer(#method, [this] { method(); })
+/// In a clip's constructor: the cue `ask NAME` asks the member function NAME, which answers a bool.
+#define ANSWER_QUESTION(method) answerQuestion(#method, [this] { return method(); })
