@@ -1,9 +1,9 @@
 #include "game/vorlostage/PuzzleStage.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "game/Main.h"
-#include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/my_utils/MyFuncs.h"
 #include "runtime/assets/ClipData.h"
@@ -50,16 +50,22 @@ void PuzzleStage::onTap(rt::DisplayObject& part, TouchHandler handler) {
 // ---- Items ----
 
 void PuzzleStage::initItem(const std::string& id) {
-  itemNos[id] = pro.getItemNo(id);
-  if (itemNos[id] < 0 || !main.bitmapDataMaster->getItemIcon(itemNos[id])) {
-    throw std::logic_error("the item '" + id + "' lacks its table row or its icon");
-  }
-  itemUseFlgs[id] = itemGetFlgs[id] = false;
+  const int itemNo = pro.getItemNo(id);
+  if (itemNo < 0) throw std::logic_error("the item table has no '" + id + "'");
+  itemNos[id] = itemNo;
+  itemUseFlgs.flags_[id] = itemGetFlgs.flags_[id] = false;
+}
+
+bool PuzzleStage::ItemFlags::operator[](std::string_view id) const {
+  const auto flag = flags_.find(id);
+  if (flag == flags_.end())
+    throw std::logic_error("no item '" + std::string(id) + "' has been given to the stage");
+  return flag->second;
 }
 
 bool PuzzleStage::pickUp(const std::string& id, bool silent) {
   if (!scene.registGetItem(itemNos.at(id), silent)) return false;
-  itemGetFlgs[id] = true;
+  itemGetFlgs.flags_[id] = true;
   return true;
 }
 
@@ -70,8 +76,14 @@ bool PuzzleStage::Drop::on(const rt::DisplayObject& zone) const {
 bool PuzzleStage::useItem(int itemNo, int x, int y) {
   if (hasEnded() || isEnding()) return false;
   const Drop drop{*this, pro.getItemName(itemNo), static_cast<int>(x - position().x), y};
-  if (!takeDrop(drop)) return false;
-  itemUseFlgs[drop.item] = true;
+  // An item that the stage never gave it cannot be used on it.
+  const auto flag = itemUseFlgs.flags_.find(drop.item);
+  if (flag == itemUseFlgs.flags_.end()) return false;
+  const bool wasUsed = std::exchange(flag->second, true);
+  if (!takeDrop(drop)) {
+    flag->second = wasUsed;
+    return false;
+  }
   rt::log(drop.item + " is used");
   return true;
 }
@@ -84,10 +96,9 @@ void PuzzleStage::toClear(int index, double sec) { startEnding(Ending::Clear, in
 
 void PuzzleStage::startEnding(Ending ending, int index, double sec) {
   const auto& cards = ending == Ending::Clear ? endings_.clear : endings_.gameOver;
-  // Ignoring it would leave the stage running on for ever, with nothing to say why.
   if (index < 0 || index >= std::ssize(cards)) {
-    throw std::logic_error(data().name + " has no " + (ending == Ending::Clear ? "clear " : "game over ") +
-                           std::to_string(index) + " among its endings");
+    return rt::log(data().name + " has no " + (ending == Ending::Clear ? "clear " : "game over ") +
+                   std::to_string(index) + " among its endings, and goes on");
   }
   if (isEnding()) return;
   ending_ = ending;
@@ -107,6 +118,7 @@ void PuzzleStage::earnCard(int index) { scene.addStageCollectionNo(index); }
 void PuzzleStage::gameover() {
   if (hasEnded()) return;
   gameoverFlg = true;
+  beforeGameOver();
   ended.emit(StageEvent::EVENT_GAMEOVER);
   onGameOver();
 }
@@ -114,6 +126,7 @@ void PuzzleStage::gameover() {
 void PuzzleStage::clear() {
   if (hasEnded()) return;
   clearFlg = true;
+  beforeClear();
   ended.emit(StageEvent::EVENT_CLEAR);
   onClear();
 }

@@ -27,8 +27,8 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   rt::Rect getDisplayArea() final;
   bool useItem(int itemNo, int x, int y) final;
 
-  /// Starts an ending: notes its cards now, and sends the event after `sec`. Only the first one counts.
-  /// Throws for an index that the stage's `Endings` lack.
+  /// Starts an ending: notes its cards now, and sends the event after `sec`. Only the first one counts. An
+  /// index that the stage's `Endings` lack is ignored, with a line in the log.
   void toGameOver(int index, double sec = 0);
   void toClear(int index, double sec = 0);
 
@@ -63,8 +63,12 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   virtual void stepAlways() {}
   /// Last in every step until the end event.
   virtual void step() {}
-  /// Not asked once an ending has started. True uses the item up and marks it in `itemUseFlgs`.
+  /// Not asked once an ending has started. The item reads as used in `itemUseFlgs` while its effect runs;
+  /// true uses it up, and false leaves the mark as it was.
   virtual bool takeDrop(const Drop&) { return false; }
+  /// The end event is about to go out: the place for a sound that comes first.
+  virtual void beforeGameOver() {}
+  virtual void beforeClear() {}
   /// The end event has just gone out.
   virtual void onGameOver() {}
   virtual void onClear() {}
@@ -73,14 +77,15 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
 
   /// Calls the handler on a press, without darkening the part.
   void onTap(rt::DisplayObject& part, TouchHandler handler);
-  /// Throws when the id has no table row or no icon.
+  /// Gives the item its entries in the three tables. Throws when the item table has no such key. It needs no
+  /// icon: only an item that is handed over shows one, and the pictures test checks those.
   void initItem(const std::string& id);
   /// Puts the item in the bar and marks it in `itemGetFlgs`. When the bar is full, changes nothing and
   /// answers false.
   [[nodiscard]] bool pickUp(const std::string& id, bool silent = false);
   void playSE(std::string_view name) { soundMaster.playSE(name); }
   /// Notes a card that no ending brings, for something seen on the way. Like an ending's, it is saved
-  /// only once the stage has ended.
+  /// when the stage ends, or at once after that.
   void earnCard(int index);
 
   bool isToClear() const { return ending_ == Ending::Clear; }
@@ -103,7 +108,17 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   bool clearFlg = false;
   bool gameoverFlg = false;
   FrameCounter frameCounter;
-  std::map<std::string, bool> itemUseFlgs, itemGetFlgs;
+  /// Only for the items that `initItem` has given: another key throws, so that a typo fails at once.
+  class ItemFlags {
+   public:
+    bool operator[](std::string_view id) const;
+
+   private:
+    friend class PuzzleStage;
+    std::map<std::string, bool, std::less<>> flags_;
+  };
+
+  ItemFlags itemUseFlgs, itemGetFlgs;
   std::map<std::string, int> itemNos;
 
  private:

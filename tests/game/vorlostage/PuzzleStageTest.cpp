@@ -4,31 +4,54 @@
 #include <stdexcept>
 
 #include "game/Main.h"
+#include "game/lib/Pro.h"
+#include "game/system/StatusManager.h"
 #include "game/vorlostage/PuzzleStage.h"
 #include "harness/GameSession.h"
+#include "runtime/core/Log.h"
 
 namespace vorlo {
 namespace {
 
 using testing::ElementsAre;
 
-/// The rink's artwork with no rules: two game overs, the second worth two cards, and one clear.
+/// The rink's artwork with no rules: two game overs, the second worth two cards, and one clear. It takes
+/// water on the crack, and notes what it sees on the way.
 class BareStage final : public PuzzleStage {
  public:
   BareStage(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 0, {.gameOver = {{0}, {1, 2}}, .clear = {{3}}}) {}
+      : PuzzleStage(main, scene, 0, {.gameOver = {{0}, {1, 2}}, .clear = {{3}}}) {
+    initItem("MIZU");
+  }
 
   using PuzzleStage::earnCard;
+  using PuzzleStage::initItem;
+  using PuzzleStage::itemGetFlgs;
+  using PuzzleStage::itemUseFlgs;
+  using PuzzleStage::pickUp;
+
+  bool accepts = false;
+  std::vector<std::string> seen;
 
  private:
-  void start() override {}
+  void start() override { animate(part("hibi_repair_mc")); }
+  void step() override {
+    if (!scene.stageStartFlg()) seen.emplace_back("a step before the title has gone");
+  }
+  bool takeDrop(const Drop& drop) override {
+    seen.push_back(drop.item + (itemUseFlgs[drop.item] ? " used" : " unused"));
+    return accepts;
+  }
+  void beforeClear() override { seen.emplace_back("before the clear"); }
 };
 
 class PuzzleEndings : public testing::Test {
  protected:
+  static constexpr int kFramesRun = 20;
+
   PuzzleEndings() {
     game.enterStage(0);
-    game.run(20);
+    game.run(kFramesRun);
   }
 
   BareStage& stage() { return dynamic_cast<BareStage&>(game.playScene()->stage()); }
@@ -52,12 +75,61 @@ TEST_F(PuzzleEndings, OnlyTheFirstEndingCountsAndEarnsItsCardsAtOnce) {
   EXPECT_THAT(cards(), ElementsAre(3, 1, 2));
 }
 
-TEST_F(PuzzleEndings, AnEndingTheStageDidNotDeclareIsAMistake) {
-  EXPECT_THROW(stage().toGameOver(2), std::logic_error);
-  EXPECT_THROW(stage().toClear(1), std::logic_error);
-  EXPECT_THROW(stage().toClear(-1), std::logic_error);
+TEST_F(PuzzleEndings, AnEndingTheStageDidNotDeclareIsIgnoredWithALine) {
+  std::vector<std::string> lines;
+  const auto listening = rt::logged.listen([&](std::string_view line) { lines.emplace_back(line); });
+  stage().toGameOver(2);
+  stage().toClear(1);
+  stage().toClear(-1);
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("has no clear 1")));
+  EXPECT_THAT(cards(), testing::IsEmpty());
   stage().toClear(0);
-  EXPECT_THROW(stage().toGameOver(2), std::logic_error) << "even once another has begun";
+  EXPECT_THAT(cards(), ElementsAre(3)) << "a declared ending still starts";
+}
+
+TEST_F(PuzzleEndings, TheEndEventComesAfterWhatTheStageDoesFirstAndALateCardIsSaved) {
+  const auto listening = stage().ended.listen([&](StageEvent) { stage().seen.emplace_back("the event"); });
+  stage().toClear(0);
+  EXPECT_THAT(stage().seen, ElementsAre("before the clear", "the event"));
+
+  stage().earnCard(0);
+  const int card = game.main().pro->getCollectionNo(0, 0);
+  EXPECT_THAT(cards(), testing::Contains(card));
+  EXPECT_TRUE(game.main().stm->isCollectionRelesed(card))
+      << "the result must not list a card that is not saved";
+}
+
+// A stage counts from its first step, so none may come while the title is still fading out.
+TEST_F(PuzzleEndings, TheStageStandsStillUntilItsTitleHasGone) {
+  EXPECT_THAT(stage().seen, testing::IsEmpty());
+  // It plays from the frame in which the title closed.
+  EXPECT_EQ(stage().part("hibi_repair_mc").currentFrame(), 3 + kFramesRun);
+
+  const BareStage* first = &stage();
+  game.playScene()->_retry();
+  game.await("the stage again", [&] { return game.isSceneStarted("GameScene") && &stage() != first; });
+  game.run(2);
+  EXPECT_EQ(stage().part("hibi_repair_mc").currentFrame(), 4) << "after a retry it starts at once";
+}
+
+TEST_F(PuzzleEndings, ADropReadsAsUsedWhileTheStageWeighsItAndARefusalLeavesNoMark) {
+  const int water = game.main().pro->getItemNo("MIZU");
+  EXPECT_FALSE(stage().useItem(water, 350, 868));
+  EXPECT_FALSE(stage().itemUseFlgs["MIZU"]);
+  stage().accepts = true;
+  EXPECT_TRUE(stage().useItem(water, 350, 868));
+  EXPECT_TRUE(stage().itemUseFlgs["MIZU"]);
+  EXPECT_THAT(stage().seen, ElementsAre("MIZU used", "MIZU used"));
+  EXPECT_FALSE(stage().useItem(game.main().pro->getItemNo("ICESHOES"), 350, 868)) << "never given";
+}
+
+// An item that is never shown needs no icon; a key that is no item, or was never given, is a mistake at once.
+TEST_F(PuzzleEndings, ItemKeysMustBeKnownButNeedNoIcon) {
+  EXPECT_NO_THROW(stage().initItem("PICT_CAT"));
+  EXPECT_FALSE(stage().itemGetFlgs["PICT_CAT"]);
+  EXPECT_THROW(stage().initItem("MIZUU"), std::logic_error);
+  EXPECT_THROW(static_cast<void>(stage().itemGetFlgs["MIZUU"]), std::logic_error);
+  EXPECT_THROW(static_cast<void>(stage().pickUp("ICESHOES")), std::out_of_range);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ void EndFlow::noteCard(int index) {
   const int cardNo = main_.pro->getCollectionNo(main_.pro->transrateStageCustomNo(stageNo_), index);
   if (cardNo < 0 || main_.stm->isCollectionRelesed(cardNo)) return;
   if (std::ranges::count(newCards_, cardNo) == 0) newCards_.push_back(cardNo);
+  // Once the ending has saved the others, a late card is saved at once, or the result would list a card
+  // that the save never gets.
+  if (!framesLeft_.empty()) main_.stm->saveCollection(cardNo);
 }
 
 void EndFlow::begin(StageEvent ending) {

@@ -17,7 +17,7 @@ class EndFlow {
 
   EndFlow(Main& main, int stageNo) : main_(main), stageNo_(stageNo) {}
 
-  /// Ignores a card that is owned or noted already.
+  /// Ignores a card that is owned or noted already. After the stage has ended, saves it at once.
   void noteCard(int index);
   const std::vector<int>& newCards() const { return newCards_; }
 

@@ -155,6 +155,10 @@ void GameScene::play_loop() {
   stepPopUps();
   if (isAnyPopUpActive()) {
     pause_->hold(stage_->clip());
+  } else if (!stageStartFlg_) {
+    // The stage waits until its title has gone, closing fade and all.
+    pause_->hold(stage_->clip());
+    header_mc.slideIn();
   } else {
     pause_->release();
     stepPlay();

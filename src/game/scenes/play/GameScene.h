@@ -68,7 +68,7 @@ class GameScene : public PopUpScene {
 
   /// Puts the item in the bar and, unless silent, shows it off. False when the bar is full.
   bool registGetItem(int itemNo, bool silent = false);
-  /// Notes the stage's card of that index, to be saved when the stage ends.
+  /// Notes the stage's card of that index, to be saved when the stage ends, or at once once it has.
   void addStageCollectionNo(int index);
 
   /// The lock takes the arrows from the player; `moveStage` works regardless.
