@@ -60,7 +60,8 @@ class Runtime {
   Signal<std::string_view> soundCued;
   /// A clip is about to make that callback.
   Signal<std::string_view> called;
-  /// A clip of that name is about to say that it has ended (`Clip::onEnd`).
+  /// A clip of that name is about to say that it has ended (`Clip::onEnd`); `sh_mc._in` for an inner clip
+  /// whose name begins with `_`.
   Signal<std::string_view> clipEnded;
 
   // ---- For the platform and the tools ----

@@ -14,12 +14,14 @@ namespace vorlo {
 
 /// How an actor shows in one of its states: which of its clips, and how that clip is started.
 struct Look {
-  enum class How { None, Still, Animated, Posed, PoseAnimated };
+  enum class How { None, Still, AtRest, Animated, Posed, PoseAnimated };
 
   /// Nothing shows: the actor has left.
   static Look none() { return {}; }
   /// Shown as it stands.
   static Look still(std::string clip) { return {std::move(clip), How::Still}; }
+  /// Shown stopped on its frame 1, where an animation rests.
+  static Look atRest(std::string clip) { return {std::move(clip), How::AtRest}; }
   /// Played from frame 2; `then` runs when it has ended.
   static Look animated(std::string clip, Then then = {}) {
     return {std::move(clip), How::Animated, {}, std::move(then)};
@@ -66,6 +68,7 @@ class Actor {
     switch (look.how) {
       case Look::How::None: return;
       case Look::How::Still: return owner_.part(look.clip).show();
+      case Look::How::AtRest: owner_.part(look.clip).gotoAndStop(1); return owner_.part(look.clip).show();
       case Look::How::Animated: return animate(owner_.part(look.clip), look.then);
       case Look::How::Posed: return pose(owner_.part(look.clip), look.label);
       case Look::How::PoseAnimated: return animatePose(owner_.part(look.clip), look.label, look.then);

@@ -3,6 +3,7 @@
 
 #include "game/Main.h"
 #include "game/clips/SushiLane.h"
+#include "game/vorlostage/Actor.h"
 #include "game/vorlostage/PuzzleStage.h"
 
 namespace vorlo {
@@ -17,12 +18,7 @@ class VorloStage1 final : public PuzzleStage {
     ANSWER_CUE(call_orderToOyaji);
     ANSWER_CUE(call_endShOrder);
     ANSWER_CUE(call_slideoutOyaji);
-    ANSWER_CUE(call_oyajiBack);
     ANSWER_CUE(call_oyajiServe);
-    ANSWER_CUE(call_endOyaji2);
-    ANSWER_CUE(call_sabiBad);
-    ANSWER_CUE(call_endTea);
-    ANSWER_CUE(call_itaOpened);
     ANSWER_CUE(call_shEat);
     ANSWER_CUE(startleOnlookers);
   }
@@ -202,14 +198,12 @@ class VorloStage1 final : public PuzzleStage {
   void call_endShOrder() { setShStat(SH_STAT_WAKUWAKU); }
   void call_slideoutOyaji() { setOyajiStat(OYAJI_STAT_SLIDEOUT); }
   void call_oyajiServe() { setOyajiStat(OYAJI_STAT_SERVE); }
-  void call_itaOpened() { setItaStat(ITA_STAT_OPENED); }
-
   // Once the board has been touched, he stays away for good.
-  void call_oyajiBack() {
+  void oyajiBack() {
     if (itaStat == ITA_STAT_CLOSED) setOyajiStat(OYAJI_STAT_SLIDEIN);
   }
 
-  void call_endOyaji2() {
+  void oyajiServed() {
     setOyajiStat(OYAJI_STAT_STANDBY);
     if (selectMenuNo == kTeaMenuNo) {
       setShStat(SH_STAT_TEA);
@@ -220,9 +214,9 @@ class VorloStage1 final : public PuzzleStage {
     }
   }
 
-  void call_sabiBad() { toGameOver(selectMenuNo, 0.5); }
+  void wasabiBurnt() { toGameOver(selectMenuNo, 0.5); }
 
-  void call_endTea() {
+  void teaDrunk() {
     setShStat(SH_STAT_TAIKI1);
     restartGaugeSoon();
   }
@@ -237,21 +231,8 @@ class VorloStage1 final : public PuzzleStage {
 
   void setShStat(ShStat stat) {
     shStat = stat;
-    sh_mc.hide();
-    sh_eat_mc.hide();
     sh_eat_part.setVisible(stat == SH_STAT_EAT);
-    switch (stat) {
-      case SH_STAT_TAIKI1: pose(sh_mc, "FRAME_TAIKI1"); break;
-      case SH_STAT_BAD: animatePose(sh_mc, "FRAME_BAD"); break;
-      case SH_STAT_ORDER: animatePose(sh_mc, "FRAME_ORDER"); break;
-      case SH_STAT_WAKUWAKU: pose(sh_mc, "FRAME_WAKUWAKU"); break;
-      case SH_STAT_SABI1: animatePose(sh_mc, "FRAME_SABI1"); break;
-      case SH_STAT_SABI2: animatePose(sh_mc, "FRAME_SABI2"); break;
-      case SH_STAT_SABI3: animatePose(sh_mc, "FRAME_SABI3"); break;
-      case SH_STAT_TEA: animatePose(sh_mc, "FRAME_TEA"); break;
-      case SH_STAT_EAT: animate(sh_eat_mc); break;
-      case SH_STAT_CLEAR: animatePose(sh_mc, "FRAME_CLEAR"); break;
-    }
+    hero.show(stat);
     if (stat == SH_STAT_ORDER) showOrder(sh_mc.part("_in"));
     if (stat == SH_STAT_WAKUWAKU) showOrder(sh_mc);
   }
@@ -267,7 +248,7 @@ class VorloStage1 final : public PuzzleStage {
     itaStat = stat;
     ita_mc.setVisible(stat != ITA_STAT_OPENED);
     if (stat == ITA_STAT_CLOSED) ita_mc.gotoAndStop(1);
-    if (stat == ITA_STAT_OPENING) animate(ita_mc);
+    if (stat == ITA_STAT_OPENING) animate(ita_mc, [this] { setItaStat(ITA_STAT_OPENED); });
   }
 
   // Every call reverses the belt, so the first one, at the start, sets it running right.
@@ -283,9 +264,9 @@ class VorloStage1 final : public PuzzleStage {
     oyaji1_mc.setVisible(!serving);
     oyaji2_mc.setVisible(serving);
     if (stat == OYAJI_STAT_STANDBY) oyaji1_mc.gotoAndStop(1);
-    if (stat == OYAJI_STAT_ORDER) animate(oyaji1_mc);
+    if (stat == OYAJI_STAT_ORDER) animate(oyaji1_mc, [this] { oyajiBack(); });
     if (stat == OYAJI_STAT_SLIDEIN) {
-      animate(oyaji2_mc);
+      animate(oyaji2_mc, [this] { oyajiServed(); });
       showOrder(oyaji2_mc);
     }
   }
@@ -305,6 +286,18 @@ class VorloStage1 final : public PuzzleStage {
 
   SushiLane& sushiLane = part<SushiLane>("sushiLane");
   rt::Clip& sh_mc = part("sh_mc");
+  const Actor<ShStat> hero{
+      *this,
+      {{SH_STAT_TAIKI1, Look::posed("sh_mc", "FRAME_TAIKI1")},
+       {SH_STAT_BAD, Look::poseAnimated("sh_mc", "FRAME_BAD")},
+       {SH_STAT_ORDER, Look::poseAnimated("sh_mc", "FRAME_ORDER")},
+       {SH_STAT_WAKUWAKU, Look::posed("sh_mc", "FRAME_WAKUWAKU")},
+       {SH_STAT_SABI1, Look::poseAnimated("sh_mc", "FRAME_SABI1", [this] { wasabiBurnt(); })},
+       {SH_STAT_SABI2, Look::poseAnimated("sh_mc", "FRAME_SABI2", [this] { wasabiBurnt(); })},
+       {SH_STAT_SABI3, Look::poseAnimated("sh_mc", "FRAME_SABI3", [this] { wasabiBurnt(); })},
+       {SH_STAT_TEA, Look::poseAnimated("sh_mc", "FRAME_TEA", [this] { teaDrunk(); })},
+       {SH_STAT_EAT, Look::animated("sh_eat_mc")},
+       {SH_STAT_CLEAR, Look::poseAnimated("sh_mc", "FRAME_CLEAR")}}};
   rt::Clip& sh_eat_mc = part("sh_eat_mc");
   rt::Clip& sh_eat_part = part("sh_eat_part");
   rt::Clip& akira_eat_mc = part("akira_eat_mc");

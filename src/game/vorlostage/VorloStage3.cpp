@@ -31,13 +31,9 @@ class VorloStage3 final : public PuzzleStage {
     ANSWER_CUE(call_EndShServe);
     ANSWER_CUE(call_endOtoutoRecieve);
     ANSWER_CUE(call_EndShSmash);
-    ANSWER_CUE(call_endSmash);
-    ANSWER_CUE(call_endSmashReverse);
     ANSWER_CUE(call_EndFadeout_smash);
-    ANSWER_CUE(call_EndSmashFade);
     ANSWER_CUE(call_EndRire);
     ANSWER_CUE(call_EndFadeout_clear);
-    ANSWER_CUE(call_EndDisped);
     ANSWER_CUE(floorHero);
     ANSWER_CUE(floorBrother);
     smash_btn.setX(main.stdX);
@@ -172,7 +168,7 @@ class VorloStage3 final : public PuzzleStage {
 
   void endRally() {
     rireStat = RIRE_STAT_END;
-    animate(part("fadeFilter_smash"));
+    animate(part("fadeFilter_smash"), [this] { rallyFaded(); });
   }
 
   // ---- What the clips report ----
@@ -192,12 +188,12 @@ class VorloStage3 final : public PuzzleStage {
 
   void call_EndShSmash() {
     if (otoutoStat == OTOUTO_STAT_KIAI) {
-      animate(_container.part("smash_reverse_mc"));
+      animate(_container.part("smash_reverse_mc"), [this] { endRally(); });
       setOtoutoStat(OTOUTO_STAT_SMASH_REVERSE);
       earnCard(kSmashedBackCard);
     } else {
       smashWinFlg = true;
-      animate(_container.part("smash_mc"));
+      animate(_container.part("smash_mc"), [this] { endRally(); });
     }
     hane_mc.hide();
     playSE(SoundMaster::SE_Hit);
@@ -210,23 +206,21 @@ class VorloStage3 final : public PuzzleStage {
     animate(sh_mc.part("_in.floored"));
   }
 
-  void call_endSmash() { endRally(); }
-  void call_endSmashReverse() { endRally(); }
-
   void call_EndFadeout_smash() {
     hideParts(_container, {"sh_mc", "otouto_mc"});
     animate(_container.part(smashWinFlg ? "clear_mc" : "bad_mc"));
   }
 
-  void call_EndSmashFade() {
+  void rallyFaded() {
     if (smashWinFlg) return toClear(SMASHED, 1);
     toGameOver(LOST_RALLY, 1);
     playSE(SoundMaster::SE_Boke);
   }
 
   void call_EndRire() { rireStat = RIRE_STAT_END; }
-  void call_EndFadeout_clear() { animate(part("end_mc")); }
-  void call_EndDisped() { toClear(OUT_OF_SIGHT); }
+  void call_EndFadeout_clear() {
+    animate(part("end_mc"), [this] { toClear(OUT_OF_SIGHT); });
+  }
 
   // ---- The buttons ----
 

@@ -24,13 +24,10 @@ class VorloStage5 final : public PuzzleStage {
   VorloStage5(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 5, {.gameOver = {{0}, {1}}, .clear = {{2}}}) {
     for (const Pickup& pickup : PICKUPS) initItem(pickup.id);
-    ANSWER_CUE(call_endFallHasami);
     ANSWER_CUE(call_endDryer);
     ANSWER_CUE(call_endIkumouUse);
-    ANSWER_CUE(call_endIkumouBad);
     ANSWER_CUE(call_endGueseReadBook);
     ANSWER_CUE(call_endFukidashi);
-    ANSWER_CUE(call_endHasami);
     ANSWER_CUE(call_endKagami);
   }
 
@@ -73,7 +70,7 @@ class VorloStage5 final : public PuzzleStage {
     setHairStat(HAIR_STAT_FAIL);
     setShStat(SH_STAT_FAIL);
     tapOf(SCISSORS).hide();
-    animate(part("hasami_mc"));
+    animate(part("hasami_mc"), [this] { tapOf(SCISSORS).show(); });  // once they have landed
     animate(part("kami_mc"));
     playSE(SoundMaster::SE_Kusa);
   }
@@ -144,23 +141,19 @@ class VorloStage5 final : public PuzzleStage {
 
   // ---- What the clips report ----
 
-  void call_endFallHasami() { tapOf(SCISSORS).show(); }
-
   void call_endDryer() {
     setHairStat(HAIR_STAT_DRYED);
     guest_mc.gotoAndStop(UNTOUCHED);
     itemCanUseFlg = true;
   }
 
+  // The game over has been counting down since the drop.
   void call_endIkumouUse() {
     animate(part("ikumou_bad_mc"));
     setShStat(SH_STAT_IKUMOU_BAD);
     setGuestStat(GUEST_STAT_IKUMOU_BAD);
     setOnlookers("overgrown");
   }
-
-  // The game over has been counting down since the drop.
-  void call_endIkumouBad() {}
 
   void call_endGueseReadBook() {
     setGuestStat(GUEST_STAT_TAIKI);
@@ -174,7 +167,7 @@ class VorloStage5 final : public PuzzleStage {
     if (std::exchange(isNewWishOpening_, false)) itemCanUseFlg = true;
   }
 
-  void call_endHasami() {
+  void haircutDone() {
     setHairStat(hairStat == HAIR_STAT_DRYED ? HAIR_STAT_MOHIKAN : HAIR_STAT_FAIL2);
     setGuestStat(GUEST_STAT_KAGAMI);
     setShStat(SH_STAT_KAGAMI);
@@ -209,7 +202,7 @@ class VorloStage5 final : public PuzzleStage {
       case SH_STAT_FAIL: return pose(sh_mc, "FRAME_FAIL");
       case SH_STAT_IKUMOU_BAD: return sh_mc.hide();
       case SH_STAT_HASAMI:
-        animatePose(sh_mc, "FRAME_HASAMI");
+        animatePose(sh_mc, "FRAME_HASAMI", [this] { haircutDone(); });
         animate(sh_hand);
         return;
       case SH_STAT_KAGAMI: return holdMirror("FRAME_KAGAMI");

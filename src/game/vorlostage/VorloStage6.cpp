@@ -22,10 +22,6 @@ class VorloStage6 final : public PuzzleStage {
     ANSWER_CUE(call_badDarkSheep);
     ANSWER_CUE(call_endNige);
     ANSWER_CUE(call_endNigeReturn);
-    ANSWER_CUE(call_endDreamShClear);
-    ANSWER_CUE(call_endShKentaBad);
-    ANSWER_CUE(call_endShYagiBad);
-    ANSWER_CUE(call_endShDarkSheepBad);
     ANSWER_CUE(call_endShClear);
     ANSWER_CUE(call_ShFurimuki);
     raiseRoom(START_MOVE_Y);
@@ -161,47 +157,49 @@ class VorloStage6 final : public PuzzleStage {
     if (dreamStat != DREAM_STAT_PLAYING) return;
     sheepCnt += sheep;
     sheepCnt_text.setText(std::to_string(sheepCnt));
-    if (sheepCnt >= SHEEP_CNT_MAX) endDream(DREAM_SH_CLEAR);
+    if (sheepCnt >= SHEEP_CNT_MAX) endDream(DREAM_SH_CLEAR, [this] { wokeHappy(); });
   }
 
   // ---- How the dream ends ----
 
   void call_badYagi() {
-    endDream(DREAM_SH_BAD_YAGI);
+    endDream(DREAM_SH_BAD_YAGI, [this] { wokeByGoat(); });
     sheepCnt_text.setText(std::to_string(sheepCnt + 1) + "?");
   }
 
   void call_badKenta() {
-    endDream(DREAM_SH_BAD_KENTA);
+    endDream(DREAM_SH_BAD_KENTA, [this] { wokeByCentaur(); });
     haikei_mc.part("kenta_mc").show();
   }
 
-  void call_badDarkSheep() { endDream(DREAM_SH_BAD_DARKSHEEP); }
+  void call_badDarkSheep() {
+    endDream(DREAM_SH_BAD_DARKSHEEP, [this] { wokeByDarkSheep(); });
+  }
 
-  void endDream(std::string_view dreamShStat) {
-    animatePose(dreamStage.part("dream_sh_mc"), dreamShStat);
+  void endDream(std::string_view dreamShStat, Then woken) {
+    animatePose(dreamStage.part("dream_sh_mc"), dreamShStat, std::move(woken));
     dreamStat = DREAM_STAT_END;
   }
 
   // ---- Back in the bedroom ----
 
-  void call_endDreamShClear() {
+  void wokeHappy() {
     leaveDream(SH_STAT_CLEAR);
     haikei_mc.part("clock_mc").gotoAndStop(2);
     toClear(0, 3);
   }
 
-  void call_endShKentaBad() {
+  void wokeByCentaur() {
     leaveDream(SH_STAT_BAD2);
     toGameOver(WIDE_AWAKE, 3.5);
   }
 
-  void call_endShYagiBad() {
+  void wokeByGoat() {
     leaveDream(SH_STAT_BAD1);
     toGameOver(WIDE_AWAKE, 1.5);
   }
 
-  void call_endShDarkSheepBad() {
+  void wokeByDarkSheep() {
     leaveDream(SH_STAT_BAD3);
     toGameOver(KICKED_OUT, 1.5);
   }

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "game/vorlostage/Actor.h"
 #include "game/vorlostage/BucketBearer.h"
 #include "game/vorlostage/Door.h"
 #include "game/vorlostage/PuzzleStage.h"
@@ -17,8 +18,6 @@ class VorloStage7 final : public PuzzleStage {
     ANSWER_CUE(call_endBaketsuIn);
     ANSWER_CUE(call_endBaketsuOut);
     ANSWER_CUE(call_endKyoutoSilet);
-    ANSWER_CUE(call_endKyoutoMikiwame);
-    ANSWER_CUE(call_endKyoutoUnazuki);
     answer("copyHeldBuckets", [this] { hero.copyHeldBuckets(); });
   }
 
@@ -138,7 +137,7 @@ class VorloStage7 final : public PuzzleStage {
     }
   }
 
-  void call_endKyoutoMikiwame() {
+  void inspected() {
     if (hero.hasFreeHand()) {
       toGameOver(CARRIED_OFF, 2);
       hero.setShStat(SH_STAT_OKORARE_BAD);
@@ -153,7 +152,7 @@ class VorloStage7 final : public PuzzleStage {
     }
   }
 
-  void call_endKyoutoUnazuki() {
+  void nodded() {
     hero.setShStat(SH_STAT_CLEAR);
     pose(mobu_mc, "FRAME_CHEERING");
   }
@@ -259,20 +258,23 @@ class VorloStage7 final : public PuzzleStage {
 
   void setKyoutoStat(KyoutoStat stat) {
     if (std::exchange(kyoutoStat, stat) == stat) return;
-    hideParts(*this, {"kyouto_silet_mc", "kyoto_mikiwame_mc", "tsuresari_mc", "kyouto_unazuki"});
-    switch (stat) {
-      case KYOUTO_STAT_NONE: return pose(mobu_mc, "FRAME_TEASING");
-      case KYOUTO_STAT_SILET: pose(mobu_mc, "FRAME_STUDYING"); return animate(part("kyouto_silet_mc"));
-      case KYOUTO_STAT_MIKIWAME: return animate(part("kyoto_mikiwame_mc"));
-      case KYOUTO_STAT_TSURESARI: pose(mobu_mc, "FRAME_MOURNING"); return animate(part("tsuresari_mc"));
-      case KYOUTO_STAT_UNAZUKI: return animate(part("kyouto_unazuki"));
-    }
+    kyouto.show(stat);
+    if (stat == KYOUTO_STAT_NONE) pose(mobu_mc, "FRAME_TEASING");
+    if (stat == KYOUTO_STAT_SILET) pose(mobu_mc, "FRAME_STUDYING");
+    if (stat == KYOUTO_STAT_TSURESARI) pose(mobu_mc, "FRAME_MOURNING");
   }
 
   BucketBearer hero{*this};
   rt::Clip& baketsu_in_mc2 = part("baketsu_in_mc2");
   rt::Clip& mobu_mc = part("mobu_mc");
   rt::Clip& pipe = part("pipe");
+  const Actor<KyoutoStat> kyouto{
+      *this,
+      {{KYOUTO_STAT_NONE, Look::none()},
+       {KYOUTO_STAT_SILET, Look::animated("kyouto_silet_mc")},
+       {KYOUTO_STAT_MIKIWAME, Look::animated("kyoto_mikiwame_mc", [this] { inspected(); })},
+       {KYOUTO_STAT_TSURESARI, Look::animated("tsuresari_mc")},
+       {KYOUTO_STAT_UNAZUKI, Look::animated("kyouto_unazuki", [this] { nodded(); })}}};
   Door door1{part("door1_tap"), [this](Door::Stat stat) {
                if (stat == Door::CLOSED) door1Closed();
              }};

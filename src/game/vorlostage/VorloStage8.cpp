@@ -1,6 +1,7 @@
 #include <array>
 
 #include "game/common/MyUtil.h"
+#include "game/vorlostage/Actor.h"
 #include "game/vorlostage/PuzzleStage.h"
 
 namespace vorlo {
@@ -16,15 +17,10 @@ class VorloStage8 final : public PuzzleStage {
     ANSWER_CUE(call_akiraThrowBall);
     ANSWER_CUE(call_AkiraBallStrike);
     ANSWER_CUE(call_endAkiraBall);
-    ANSWER_CUE(call_endAkiraPin);
-    ANSWER_CUE(call_endPinKatazuke);
-    ANSWER_CUE(call_endPinToujouAkira);
     ANSWER_CUE(call_shThrowBall);
     ANSWER_CUE(call_shBallInGutter);
     ANSWER_CUE(call_endShBall);
     ANSWER_CUE(call_shThrow2Ball);
-    ANSWER_CUE(call_endYouseiWalk2);
-    ANSWER_CUE(call_endShStrike);
     // A bowler holds his last pose until his ball has had its say.
   }
 
@@ -169,10 +165,6 @@ class VorloStage8 final : public PuzzleStage {
     setBallMacineNextBall();
   }
 
-  void call_endAkiraPin() { setAkiraPinStat(AKIRA_PIN_STAT_KATAZUKE); }
-  void call_endPinKatazuke() { setAkiraPinStat(AKIRA_PIN_STAT_TOUJOU); }
-  void call_endPinToujouAkira() { setAkiraPinStat(AKIRA_PIN_STAT_STANDBY); }
-
   // ---- What the clips report: the hero's lane ----
 
   void call_shThrowBall() {
@@ -200,15 +192,15 @@ class VorloStage8 final : public PuzzleStage {
     setFans("FRAME_STARING");
   }
 
-  void call_endYouseiWalk2() {
+  void fairyDelivered() {
     shYouseiThrowFlg = true;
     ++shThrowCnt;
     pin.hide();
-    animate(part("pin_strike_sh"));
+    animate(part("pin_strike_sh"), [this] { strikeShown(); });
     setYouseiStat(YOUSEI_STAT_NONE);
   }
 
-  void call_endShStrike() {
+  void strikeShown() {
     drawShScoreBoard();
     playSE(SoundMaster::SE_Correct);
     setShStat(SH_STAT_CLEAR);
@@ -243,19 +235,12 @@ class VorloStage8 final : public PuzzleStage {
 
   void setAkiraPinStat(AkiraPinStat stat) {
     akiraPinStat = stat;
-    hideParts(*this, {"pin_katazuke", "pin_strike_akira", "pin_toujou_akira"});
-    rt::Clip& pins = part("pin_strike_akira");
-    switch (stat) {
-      case AKIRA_PIN_STAT_STANDBY: pins.show(); return pins.gotoAndStop(1);
-      case AKIRA_PIN_STAT_STRIKE: return animate(pins);
-      case AKIRA_PIN_STAT_KATAZUKE: return animate(part("pin_katazuke"));
-      case AKIRA_PIN_STAT_TOUJOU: return animate(part("pin_toujou_akira"));
-    }
+    akiraPins.show(stat);
   }
 
   void setYouseiStat(YouseiStat stat) {
     rt::Clip& fairy = part("yousei_walk2");
-    stat == YOUSEI_STAT_WALK2 ? animate(fairy) : fairy.hide();
+    stat == YOUSEI_STAT_WALK2 ? animate(fairy, [this] { fairyDelivered(); }) : fairy.hide();
   }
 
   // ---- The score boards ----
@@ -276,6 +261,16 @@ class VorloStage8 final : public PuzzleStage {
 
   rt::Clip& ballMacine = part("ballMacine");
   rt::Clip& pin = part("pin");
+  // Akira's pins fall, are swept away and come back.
+  const Actor<AkiraPinStat> akiraPins{
+      *this,
+      {{AKIRA_PIN_STAT_STANDBY, Look::atRest("pin_strike_akira")},
+       {AKIRA_PIN_STAT_STRIKE,
+        Look::animated("pin_strike_akira", [this] { setAkiraPinStat(AKIRA_PIN_STAT_KATAZUKE); })},
+       {AKIRA_PIN_STAT_KATAZUKE,
+        Look::animated("pin_katazuke", [this] { setAkiraPinStat(AKIRA_PIN_STAT_TOUJOU); })},
+       {AKIRA_PIN_STAT_TOUJOU,
+        Look::animated("pin_toujou_akira", [this] { setAkiraPinStat(AKIRA_PIN_STAT_STANDBY); })}}};
 
   ShStat shStat = SH_STAT_STANDBY;
   AkiraStat akiraStat = AKIRA_STAT_STANDBY;

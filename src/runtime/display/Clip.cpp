@@ -94,7 +94,11 @@ void Clip::enter(int frame) {
   if (frame_ != frame) return;  // a new part's callback has sent it elsewhere
   runCues();
   if (frame_ == arrivalFrame_ && onArrival_ && !Rehearsal::underWay()) {
-    if (frame_ == data_.frames) Runtime::current().clipEnded.emit(name());
+    if (frame_ == data_.frames) {
+      // An inner `_in` is known by its holder's name too.
+      const bool inner = name().starts_with('_') && parent();
+      Runtime::current().clipEnded.emit(inner ? parent()->name() + "." + name() : name());
+    }
     std::exchange(onArrival_, nullptr)();
   }
 }
