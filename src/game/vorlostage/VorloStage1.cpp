@@ -198,6 +198,7 @@ class VorloStage1 final : public PuzzleStage {
   void call_endShOrder() { setShStat(SH_STAT_WAKUWAKU); }
   void call_slideoutOyaji() { setOyajiStat(OYAJI_STAT_SLIDEOUT); }
   void call_oyajiServe() { setOyajiStat(OYAJI_STAT_SERVE); }
+
   // Once the board has been touched, he stays away for good.
   void oyajiBack() {
     if (itaStat == ITA_STAT_CLOSED) setOyajiStat(OYAJI_STAT_SLIDEIN);

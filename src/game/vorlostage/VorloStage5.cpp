@@ -26,9 +26,7 @@ class VorloStage5 final : public PuzzleStage {
     for (const Pickup& pickup : PICKUPS) initItem(pickup.id);
     ANSWER_CUE(call_endDryer);
     ANSWER_CUE(call_endIkumouUse);
-    ANSWER_CUE(call_endGueseReadBook);
     ANSWER_CUE(call_endFukidashi);
-    ANSWER_CUE(call_endKagami);
   }
 
  private:
@@ -155,7 +153,7 @@ class VorloStage5 final : public PuzzleStage {
     setOnlookers("overgrown");
   }
 
-  void call_endGueseReadBook() {
+  void magazineRead() {
     setGuestStat(GUEST_STAT_TAIKI);
     setFukidashiStat(static_cast<FukidashiStat>(nextFukidashiNo));
     putBack(MAGAZINES[nextFukidashiNo - 1]);
@@ -174,7 +172,7 @@ class VorloStage5 final : public PuzzleStage {
     setOnlookers("breathless");
   }
 
-  void call_endKagami() {
+  void mirrorSeen() {
     if (hairStat == HAIR_STAT_MOHIKAN && fukidashiStat == FUKIDASHI_STAT_HAIR3) {
       playSE(SoundMaster::SE_Shine);
       setGuestStat(GUEST_STAT_CLEAR);
@@ -222,13 +220,13 @@ class VorloStage5 final : public PuzzleStage {
   void setGuestStat(GuestStat stat) {
     switch (stat) {
       case GUEST_STAT_TAIKI: return pose(guest_mc, "FRAME_TAIKI");
-      case GUEST_STAT_KAGAMI: return animatePose(guest_mc, "FRAME_KAGAMI");
+      case GUEST_STAT_KAGAMI: return animatePose(guest_mc, "FRAME_KAGAMI", [this] { mirrorSeen(); });
       case GUEST_STAT_CLEAR: kamigata_mc.hide(); return pose(guest_mc, "FRAME_CLEAR");
       case GUEST_STAT_BAD: return pose(guest_mc, "FRAME_BAD");
       case GUEST_STAT_IKUMOU_BAD: return guest_mc.hide();
       case GUEST_STAT_BOOK:
         earnCard(READING_CARD);
-        animatePose(guest_mc, "FRAME_BOOK");
+        animatePose(guest_mc, "FRAME_BOOK", [this] { magazineRead(); });
         return guest_mc.part("_in._in").gotoAndStop(nextFukidashiNo);
     }
   }

@@ -15,9 +15,6 @@ class VorloStage7 final : public PuzzleStage {
   VorloStage7(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 7, {.gameOver = {{0}, {1}, {2}}, .clear = {{3}}}) {
     for (const char* id : {"KARABAKETSU", "FULLBAKETSU", "KEY"}) initItem(id);
-    ANSWER_CUE(call_endBaketsuIn);
-    ANSWER_CUE(call_endBaketsuOut);
-    ANSWER_CUE(call_endKyoutoSilet);
     answer("copyHeldBuckets", [this] { hero.copyHeldBuckets(); });
   }
 
@@ -126,7 +123,7 @@ class VorloStage7 final : public PuzzleStage {
 
   // ---- The inspection ----
 
-  void call_endKyoutoSilet() {
+  void silenced() {
     door1.open();
     setKyoutoStat(KYOUTO_STAT_MIKIWAME);
   }
@@ -217,7 +214,7 @@ class VorloStage7 final : public PuzzleStage {
   bool putInSink(BaketsuStat bucket) {
     if (door2.stat() != Door::OPENED || !playingOn(SCIENCE_ROOM)) return false;
     if (bucket == BAKETSU_STAT_FULL) {
-      animate(part("baketsu_out_mc"));
+      animate(part("baketsu_out_mc"), [this] { handBack("KARABAKETSU"); });
       playSE(SoundMaster::SE_Water5);
       scene.lockStageMove();
     } else if (pipeOnFlg) {
@@ -230,7 +227,7 @@ class VorloStage7 final : public PuzzleStage {
   }
 
   void fillBucket() {
-    animate(part("baketsu_in_mc"));
+    animate(part("baketsu_in_mc"), [this] { handBack("FULLBAKETSU"); });
     playSE(SoundMaster::SE_Valve);
     playSE(SoundMaster::SE_Water7);
     scene.lockStageMove();
@@ -245,9 +242,6 @@ class VorloStage7 final : public PuzzleStage {
     baketsu_in_mc2.hide();
     baketsu_in_mc2.stop();
   }
-
-  void call_endBaketsuIn() { handBack("FULLBAKETSU"); }
-  void call_endBaketsuOut() { handBack("KARABAKETSU"); }
 
   void handBack(const std::string& id) {
     scene.unlockStageMove();
@@ -271,7 +265,7 @@ class VorloStage7 final : public PuzzleStage {
   const Actor<KyoutoStat> kyouto{
       *this,
       {{KYOUTO_STAT_NONE, Look::none()},
-       {KYOUTO_STAT_SILET, Look::animated("kyouto_silet_mc")},
+       {KYOUTO_STAT_SILET, Look::animated("kyouto_silet_mc", [this] { silenced(); })},
        {KYOUTO_STAT_MIKIWAME, Look::animated("kyoto_mikiwame_mc", [this] { inspected(); })},
        {KYOUTO_STAT_TSURESARI, Look::animated("tsuresari_mc")},
        {KYOUTO_STAT_UNAZUKI, Look::animated("kyouto_unazuki", [this] { nodded(); })}}};

@@ -16,7 +16,6 @@ class VorloStage8 final : public PuzzleStage {
     for (const BallType type : {BALL_TYPE_DEFAULT, BALL_TYPE_RARE, BALL_TYPE_YOUSEI}) initItem(itemOf(type));
     ANSWER_CUE(call_akiraThrowBall);
     ANSWER_CUE(call_AkiraBallStrike);
-    ANSWER_CUE(call_endAkiraBall);
     ANSWER_CUE(call_shThrowBall);
     ANSWER_CUE(call_shBallInGutter);
     ANSWER_CUE(call_endShBall);
@@ -146,7 +145,7 @@ class VorloStage8 final : public PuzzleStage {
   // ---- What the clips report: Akira's lane ----
 
   void call_akiraThrowBall() {
-    animate(part(numbered("ball_throw_akira", akiraThrowCnt + 1)));
+    animate(part(numbered("ball_throw_akira", akiraThrowCnt + 1)), [this] { akiraBallDone(); });
     playSE(SoundMaster::SE_BowlingThrow);
   }
 
@@ -156,7 +155,7 @@ class VorloStage8 final : public PuzzleStage {
     playSE(SoundMaster::SE_Ware);
   }
 
-  void call_endAkiraBall() {
+  void akiraBallDone() {
     ++akiraThrowCnt;
     drawAkiraScoreBoard();
     if (akiraThrowCnt < THROW_CNT_MAX) return setAkiraStat(AKIRA_STAT_STANDBY);

@@ -141,7 +141,7 @@ class VorloStage9 final : public PuzzleStage {
   void event_chabudai() {
     if (chabudaiMoveStat != CHABUDAI_MOVE_STAT_STANDBY) return;
     chabudaiMoveStat = CHABUDAI_MOVE_STAT_START;
-    animate(part("chabudai"));
+    animate(part("chabudai"), [this] { chabudaiMoveStat = CHABUDAI_MOVE_STAT_END; });
   }
 
   void event_tatami() { tatami.toggle(); }
@@ -193,7 +193,6 @@ class VorloStage9 final : public PuzzleStage {
     answer("call_rightDoorClosed", [this] { setDoorRightStat(CLOSED); });
     answer("call_leftDoorOpened", [this] { setDoorLeftStat(OPENED); });
     answer("call_leftDoorClosed", [this] { setDoorLeftStat(CLOSED); });
-    answer("call_chabudaiMoved", [this] { chabudaiMoveStat = CHABUDAI_MOVE_STAT_END; });
     answer("call_calenderToPage2", [this] { calenderPage2 = true; });
     answer("call_mameFalled", [this] { mameFalled = true; });
     answer("call_startHatoTap", [this] { hato_tap.show(); });
@@ -211,7 +210,6 @@ class VorloStage9 final : public PuzzleStage {
     answer("catchNatto", [this] { animate(part("oni_enter._in")); });
     answer("call_goldAttack1", [this] { setOniStat(ONI_STAT_DAMAGE); });
     answer("call_goldAttack3", [this] { setOniStat(ONI_STAT_BACK); });
-    answer("call_endOniBack2", [this] { setDoorRightStat(CLOSING_END); });
   }
 
   void call_rightDoorOpened() {
@@ -338,7 +336,7 @@ class VorloStage9 final : public PuzzleStage {
        {ONI_STAT_KNOCKING, Look::poseAnimated("oni_ikari", "knocking")},
        {ONI_STAT_DAMAGE, Look::animated("oni_damage")},
        {ONI_STAT_BACK, Look::animated("oni_back", [this] { setOniStat(ONI_STAT_BACK2); })},
-       {ONI_STAT_BACK2, Look::animated("oni_back2")}}};
+       {ONI_STAT_BACK2, Look::animated("oni_back2", [this] { setDoorRightStat(CLOSING_END); })}}};
   Door tatami{tatami_mc, [this](Door::Stat stat) {
                 if (stat == Door::CLOSED) tatamiClosed();
               }};
