@@ -49,7 +49,7 @@ class VorloStage7 final : public PuzzleStage {
     }
     onTap(part("baketsu3_head"), [this] { takeFromHero(hero.baketsu3Stat); });
     onTap(part("kyoto_mikiwame_mc.key_mc"), [this] { event_key_mc(); });
-    part("door2_tap").hide();
+    part("door2_tap").hide();  // the locked door stands in for it until the key has opened it
     hero.setShStat(SH_STAT_BAKETSU_FULL_FULL);
   }
 

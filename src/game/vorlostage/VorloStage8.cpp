@@ -20,7 +20,6 @@ class VorloStage8 final : public PuzzleStage {
     ANSWER_CUE(call_shBallInGutter);
     ANSWER_CUE(call_endShBall);
     ANSWER_CUE(call_shThrow2Ball);
-    // A bowler holds his last pose until his ball has had its say.
   }
 
  private:
