@@ -16,6 +16,8 @@ using Then = std::function<void()>;
 /// `call` cue there. Throws AssetError for a clip that does not rest on its frame 1, which would have played
 /// on its own from the moment it was made.
 void animate(rt::Clip& clip, Then then = {});
+/// Throws what `animate` throws for a clip that does not rest on its frame 1.
+void requireRest(const rt::Clip& clip);
 
 /// Shows a pose clip at that label.
 inline void pose(rt::Clip& clip, std::string_view label) {

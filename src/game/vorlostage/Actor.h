@@ -42,7 +42,8 @@ struct Look {
 };
 
 /// The clips of one actor, from one table of its states. `show` hides every clip that the table names and
-/// then shows the state's own, so that no state can leave another's clip up. Clips are paths in `owner`.
+/// then shows the state's own, so that no state can leave another's clip up. Clips are paths in `owner`; an
+/// animated one that does not rest on its frame 1 throws as soon as the table is made.
 ///
 ///     Actor<ShStat> hero_{*this, {{SH_STAT_DEFAULT, Look::still("sh_mc")},
 ///                                 {SH_STAT_WALK1, Look::animated("sh_walk1_mc", [this] { slipped(); })}}};
@@ -54,6 +55,8 @@ class Actor {
     for (const auto& [state, look] : looks_) {
       if (!look.clip.empty() && std::ranges::find(clips_, look.clip) == clips_.end())
         clips_.push_back(look.clip);
+      // So that entering the stage finds one that would play on its own, long before its state comes.
+      if (look.how == Look::How::Animated) requireRest(owner_.part(look.clip));
     }
   }
 

@@ -28,8 +28,9 @@ TEST_F(Acting, AnActorShowsOnlyTheClipOfItsStateAndAStateWithoutALookIsAMistake)
   enum State { STAND, WALK, POSED, GONE, FORGOTTEN };
   rt::Clip& stage = show(R"(
 walk: {frames: 3, cues: {1: stop, 3: stop}}
+runs: {frames: 3}
 poses: {states: {up: [], down: []}}
-main: {parts: [{name: stand, parts: []}, {name: walk, clip: walk}, {name: poses, clip: poses}]})");
+main: {parts: [{name: stand, parts: []}, {name: walk, clip: walk}, {name: runs, clip: runs}, {name: poses, clip: poses}]})");
   int walked = 0;
   const Actor<State> actor{stage,
                            {{STAND, Look::still("stand")},
@@ -53,6 +54,8 @@ main: {parts: [{name: stand, parts: []}, {name: walk, clip: walk}, {name: poses,
   actor.show(GONE);
   EXPECT_THAT(shown(), testing::IsEmpty());
   EXPECT_THROW(actor.show(FORGOTTEN), std::logic_error);
+  EXPECT_THROW((Actor<State>{stage, {{WALK, Look::animated("runs")}}}), rt::AssetError)
+      << "at once, not when it walks";
 }
 
 TEST_F(Acting, ADoorTellsWhenItHasComeToRestAndMovesOnlyFromRest) {
