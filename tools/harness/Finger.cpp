@@ -43,6 +43,14 @@ void Finger::hold(rt::Point at, int frames) {
 }
 
 void Finger::drop(std::string_view itemKey, std::string_view path) {
+  dragItem(itemKey, [&] { return dropPointOn(path); });
+}
+
+void Finger::drop(std::string_view itemKey, rt::Point onStage) {
+  dragItem(itemKey, [&] { return game_.playScene()->stage().clip().localToGlobal(onStage); });
+}
+
+void Finger::dragItem(std::string_view itemKey, const std::function<rt::Point()>& target) {
   const vorlo::GameScene* scene = game_.playScene();
   if (!scene) throw Failure("a stage to drop on", "none being played");
   const std::vector<int>& items = scene->itemCtrl.items();
@@ -51,7 +59,7 @@ void Finger::drop(std::string_view itemKey, std::string_view path) {
 
   press(aimAt("/itemCtrl._in.icon" + std::to_string(held - items.begin())));
   game_.run();
-  const rt::Point end = dropPointOn(path) + kFingerBelowItem;
+  const rt::Point end = target() + kFingerBelowItem;
   move(end);
   release(end);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ class Finger {
   void hold(std::string_view path, int frames) { hold(aimAt(path), frames); }
   /// Drags that item out of the open item bar and lets it go over the part's box.
   void drop(std::string_view itemKey, std::string_view path);
+  /// The same over a point of the stage, in the stage's own coordinates.
+  void drop(std::string_view itemKey, rt::Point onStage);
 
   bool canTap(std::string_view path) const;
   std::string whyUntappable(std::string_view path) const;
@@ -34,6 +37,7 @@ class Finger {
 
  private:
   rt::Point dropPointOn(std::string_view path) const;
+  void dragItem(std::string_view itemKey, const std::function<rt::Point()>& target);
 
   GameSession& game_;
 };

@@ -49,13 +49,24 @@ Command hold(Words& words) {
 
 Command drop(Words& words) {
   const std::string key = words.word("an item");
-  return [key, path = words.word("a path")](Player& player) {
+  // Onto a part, or onto a point of the stage for pieces that have no names.
+  std::function<void(Player&)> let;
+  if (words.atNumber()) {
+    let = [key, at = rt::Point{words.number("x"), words.number("y")}](Player& player) {
+      player.game.finger.drop(key, at);
+    };
+  } else {
+    let = [key, path = words.word("a path or a point")](Player& player) {
+      player.game.finger.drop(key, path);
+    };
+  }
+  return [key, let](Player& player) {
     player.beginGesture();
     const auto barIsOpen = [&] {
       return player.game.playScene() && player.game.playScene()->itemCtrl._isActive();
     };
     if (!player.until(barIsOpen)) throw Failure(key + " in the item bar", "that the bar never opens");
-    player.game.finger.drop(key, path);
+    let(player);
   };
 }
 
