@@ -7,6 +7,7 @@
 #include "game/vorlostage/zombie/Variant.h"
 #include "harness/Workshop.h"
 #include "harness/ZombieSolver.h"
+#include "runtime/assets/ClipData.h"
 #include "runtime/assets/ClipReader.h"
 #include "runtime/assets/Node.h"
 
@@ -89,6 +90,24 @@ INSTANTIATE_TEST_SUITE_P(Stages, ShippedMap,
                          [](const testing::TestParamInfo<Shipped>& info) {
                            return "stage" + std::to_string(info.param.variant.stage);
                          });
+
+// Its callback runs on every pass of frame 25, so the clip must rest, hidden, on frame 1 between digs.
+TEST(DigClip, OpensTheGraveOnFrame25AndRestsHiddenOnFrame1) {
+  const rt::ClipData& stage = harness::sharedLibrary().clip("VorloStage18");
+  const auto dig = std::ranges::find(stage.parts, "hori_eff", &rt::PartData::name);
+  ASSERT_NE(dig, stage.parts.end());
+  const rt::ClipData& clip = *dig->clip();
+  EXPECT_GE(clip.frames, 25);
+  const auto has = [&](int frame, rt::Cue::Verb verb, const std::string& argument = "") {
+    const auto found = clip.cues.find(frame);
+    return found != clip.cues.end() && std::ranges::any_of(found->second, [&](const rt::Cue& cue) {
+             return cue.verb == verb && cue.target.empty() && cue.argument == argument;
+           });
+  };
+  EXPECT_TRUE(has(25, rt::Cue::Verb::Call, "call_endItemEff"));
+  EXPECT_TRUE(has(1, rt::Cue::Verb::Stop));
+  EXPECT_TRUE(has(1, rt::Cue::Verb::Hide));
+}
 
 TEST(MapReading, TakesThePiecesBackToFrontAndRefusesOnesOffTheirBlocks) {
   rt::Library& library = harness::sharedLibrary();
