@@ -12,6 +12,8 @@ struct DecisionCase {
   std::vector<Block> stones;
   std::string expected;
   Block previous{-1, -1};  ///< the hero's block unless said
+
+  friend void PrintTo(const DecisionCase& c, std::ostream* out) { *out << c.what; }
 };
 
 Map withStones(Block hero, const std::vector<Block>& stones) {

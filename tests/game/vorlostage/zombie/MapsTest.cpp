@@ -18,6 +18,10 @@ struct Shipped {
   const Variant& variant;
   int shortestClear;
   std::set<int> cards;
+
+  friend void PrintTo(const Shipped& shipped, std::ostream* out) {
+    *out << "stage " << shipped.variant.stage;
+  }
 };
 
 std::string lineText(const Line& line) {
