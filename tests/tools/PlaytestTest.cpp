@@ -112,6 +112,8 @@ TEST_F(Playtest, TheFingerFindsItsWay) {
     expect sound SE_Item
     drop MIZU itemUse_rug
     expect item MIZU 2
+    drop MIZU 400 800       # a point of the stage, on the rug too
+    expect item MIZU 2
     expect not sound SE_Item
     expect cards none
     drop MIZU itemUse_floor # only a sliver of it is clear of the rug
@@ -149,6 +151,7 @@ TEST_F(Playtest, FailsWhereAPlayerWouldAndSaysWhy) {
       {"drop MIZU itemUse_floor", "expected MIZU in the item bar"},
       {"tap well\ndrop ICESHOES itemUse_floor", "not held"},
       {"tap well\ndrop MIZU itemUse_far", "off the screen"},
+      {"tap well\ndrop MIZU 400", "expected y"},
       {"scroll right\nscroll right", "expected /right_btn to become tappable"},
       {"scroll left\ntap bomb", "expected no error, found bang"},
       {"scroll left\nmonkey 5000", "found bang"},
