@@ -286,8 +286,10 @@ bool ZombieStage::takeDrop(const Drop& drop) {
       const Block at = board_->hands()[n].at;
       for (int m = 0; m < static_cast<int>(maracasHands_.size()); ++m) {
         if (board_->maracasHands()[m].active && board_->maracasHands()[m].at == at) {
+          // It shakes for good, a loop of its own.
           place(*maracasHands_[m], at);
-          animate(*maracasHands_[m]);
+          maracasHands_[m]->show();
+          maracasHands_[m]->gotoAndPlay(1);
         }
       }
       if (variant_.maracasSound) playSE(SoundMaster::SE_ZombiMarakasu);
