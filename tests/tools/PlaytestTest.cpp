@@ -48,6 +48,7 @@ class ObstacleCourse : public rt::Clip, public IFVorloStage {
   void _start() override { scene_.setItemCtrl(); }
   void _remove() override {}
   rt::Rect getDisplayArea() override { return area_; }
+  Promises promises() const override { return {}; }
   void play_loop() override {
     if (--fuse_ == 0) giveItem();
     if (fuse_ == -10) log_.setText("burnt # out");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Signal.h"
 
@@ -40,6 +43,16 @@ class IFVorloStage {
 
   /// The frame rate it wants while no popup is up. Only the last stage is asked.
   virtual int STAGE_FPS() const { return 24; }
+
+  /// What a stage promises of itself, which tests hold against the tables and the pictures without playing
+  /// every path.
+  struct Promises {
+    /// The card indices that each ending earns, by the ending's index.
+    std::vector<std::vector<int>> gameOverCards, clearCards;
+    /// Every item that it may put in the item bar.
+    std::vector<std::string> items;
+  };
+  virtual Promises promises() const = 0;
 
   /// Emitted once at most, after the ending's cards have been noted with the scene.
   rt::Signal<StageEvent> ended;

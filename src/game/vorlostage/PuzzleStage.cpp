@@ -113,6 +113,12 @@ void PuzzleStage::startEnding(Ending ending, int index, double sec) {
   if (endings_.lockScrolling) scene.lockStageMove();
 }
 
+IFVorloStage::Promises PuzzleStage::promises() const {
+  Promises promises{.gameOverCards = endings_.gameOver, .clearCards = endings_.clear};
+  for (const auto& [id, itemNo] : itemNos) promises.items.push_back(id);
+  return promises;
+}
+
 void PuzzleStage::earnCard(int index) { scene.addStageCollectionNo(index); }
 
 void PuzzleStage::gameover() {

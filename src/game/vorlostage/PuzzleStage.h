@@ -26,6 +26,8 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   void _remove() override;
   rt::Rect getDisplayArea() final;
   bool useItem(int itemNo, int x, int y) final;
+  /// Its endings, and the items that it declares, since only those can be picked up.
+  Promises promises() const final;
 
   /// Starts an ending: notes its cards now, and sends the event after `sec`. Only the first one counts. An
   /// index that the stage's `Endings` lack is ignored, with a line in the log.

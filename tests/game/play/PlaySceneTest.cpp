@@ -35,6 +35,7 @@ class TestStage : public rt::Clip, public IFVorloStage {
   void ctrl_left() override { steering += 'L'; }
   void ctrl_right() override { steering += 'R'; }
   int STAGE_FPS() const override { return 30; }
+  Promises promises() const override { return {}; }
 
   int steps = 0;
   bool takesItems = false;
