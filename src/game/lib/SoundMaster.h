@@ -1,13 +1,16 @@
 #pragma once
 
-#include "game/lib/SoundNames.h"
+#include "game/lib/SoundCatalogue.h"
 #include "game/system/MySoundManager.h"
 
 namespace vorlo {
 
-/// The sound manager with all the game's sounds registered, and muted if the player left it so.
+/// The sound manager with every sound of the catalogue registered, and muted if the player left it so.
 class SoundMaster : public MySoundManager, public SoundNames {
  public:
+  /// Named, but never recorded: playing it only says so in the log.
+  static constexpr std::string_view SELOOP_Rain = "SELOOP_Rain";
+
   explicit SoundMaster(Main& main);
 };
 

@@ -162,6 +162,39 @@ TEST_F(Sounds, EveryRegisteredSoundHasItsAsset) {
   EXPECT_THAT(game.soundsPlayed, ElementsAre("SE_Kasuri3"));
 }
 
+// The recipes' `sound` lines make these entries; a slip in one moves a sound's volume without a word.
+TEST_F(Sounds, TheRecipesGiveTheCatalogueItsExceptionsToTheRule) {
+  struct Row {
+    std::string_view name, asset;
+    double startMs;
+    int loops;
+    double volume;
+  };
+  constexpr int kEndless = 30000;
+  for (const Row& row : std::initializer_list<Row>{{"BGM_Main1", "Main1Sound", 30, kEndless, 1.0},
+                                                   {"BGM_Main2", "Main2Sound", 85, kEndless, 0.7},
+                                                   {"SELOOP_CarIdling", "CarIdlingSound", 0, kEndless, 1.0},
+                                                   {"SE_CarIdling", "CarIdlingSound", 0, 1, 1.0},
+                                                   {"SE_Kasuri4", "KasuriSound", 0, 1, 0.3},
+                                                   {"SE_FusumaKnock", "KickSound", 0, 1, 1.0},
+                                                   {"SE_Stamp", "StampSound", 0, 1, 2.5},
+                                                   {"SE_Release", "ReleaseSound", 0, 1, 2.0},
+                                                   {"SE_AutoDoor", "AutoDoorSound", 0, 1, 1.5},
+                                                   {"SE_Water8", "Water8Sound", 0, 1, 1.2},
+                                                   {"SE_Cow", "CowSound", 0, 1, 0.7},
+                                                   {"SE_Karasu", "KarasuSound", 0, 1, 0.5},
+                                                   {"SE_Wind", "WindSound", 0, 1, 1.0}}) {
+    const MySound* sound = row.name.starts_with("BGM_") ? sounds.findBGM(row.name) : sounds.findSE(row.name);
+    ASSERT_TRUE(sound) << row.name;
+    const MySound::Recipe& recipe = sound->recipe();
+    EXPECT_EQ(recipe.asset, row.asset) << row.name;
+    EXPECT_DOUBLE_EQ(recipe.startMs, row.startMs) << row.name;
+    EXPECT_EQ(recipe.loops, row.loops) << row.name;
+    EXPECT_DOUBLE_EQ(recipe.volume, row.volume) << row.name;
+  }
+  EXPECT_FALSE(sounds.findSE(SoundMaster::SELOOP_Rain));
+}
+
 TEST_F(Sounds, MusicFadesInTenStepsAndIsNotRestartedWhileItFadesOut) {
   sounds.playFadeBGM(SoundMaster::BGM_Main2);
   EXPECT_EQ(percentsHeard(main2), (std::vector{0, 7, 14, 21, 28, 35, 42, 49, 56, 63, 70}));
