@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "game/Main.h"
-#include "platform/DataFolder.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/MessageBox.h"
@@ -28,7 +27,7 @@ int play() {
     platform::MessageBox(rasteriser, "游戏已经开着了，请回到它的窗口。", "好的").wait();
     return EXIT_FAILURE;
   }
-  rt::Library library(platform::dataFolder(), rasteriser);
+  rt::Library library(desktop->host().files, rasteriser);
   rt::Runtime runtime(desktop->host(), library);
   platform::MainLoop loop(runtime, window);
 

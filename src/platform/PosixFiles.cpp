@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -86,6 +87,22 @@ std::optional<std::string> PosixFiles::read(const std::string& path) const {
     if (count > 0) content.append(buffer.data(), static_cast<std::size_t>(count));
   }
   return content;
+}
+
+std::unique_ptr<std::istream> PosixFiles::open(const std::string& path) const {
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*file) return nullptr;
+  return file;
+}
+
+std::vector<std::string> PosixFiles::list(const std::string& folder) const {
+  std::vector<std::string> paths;
+  std::error_code error;
+  for (auto item = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && item != std::filesystem::recursive_directory_iterator(); item.increment(error)) {
+    if (item->is_regular_file(error)) paths.push_back(item->path().lexically_relative(folder).string());
+  }
+  return paths;
 }
 
 std::uint64_t PosixFiles::freeSpace(const std::string& folder) const {

@@ -23,6 +23,8 @@ class PosixFiles : public rt::Files {
 
   std::optional<rt::FileFacts> facts(const std::string& path) const override;
   std::optional<std::string> read(const std::string& path) const override;
+  std::unique_ptr<std::istream> open(const std::string& path) const override;
+  std::vector<std::string> list(const std::string& folder) const override;
   std::uint64_t freeSpace(const std::string& folder) const override;
 
   void replace(const std::string& path, std::string_view content) override;

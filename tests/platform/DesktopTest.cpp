@@ -64,7 +64,7 @@ TEST(MainLoop, PassesOnInputAndTheLifecycleAndWakesForTimersAtRateZero) {
   CairoRasteriser rasteriser;
   Window window(rasteriser);
   Desktop desktop;
-  rt::Library library(dataFolder(), rasteriser);
+  rt::Library library(desktop.host().files, rasteriser);
   rt::Runtime runtime(desktop.host(), library);
   MainLoop loop(runtime, window);
 

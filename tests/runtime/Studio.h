@@ -29,7 +29,7 @@ class Studio : public testing::Test {
       std::filesystem::create_directories(path.parent_path());
       std::ofstream(path) << content;
     }
-    library.emplace(folder.path(), rasteriser);
+    library.emplace(assetFiles, rasteriser);
     runtime.emplace(machine.host(), *library);
     listening = runtime->soundCued.listen([this](std::string_view name) { heard.emplace_back(name); });
   }
@@ -51,6 +51,7 @@ class Studio : public testing::Test {
 
   const harness::TempFolder folder;
   platform::Headless machine{folder.path()};
+  const platform::PosixFiles assetFiles{folder.path(), folder.path()};
   platform::CairoRasteriser rasteriser;
   std::optional<Library> library;
   std::optional<Runtime> runtime;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/DataFolder.h"
+#include "platform/PosixFiles.h"
 #include "platform/graphics/CairoRasteriser.h"
 #include "platform/screen/OffscreenScreen.h"
 
@@ -11,7 +12,9 @@ namespace {
 
 struct Workshop {
   platform::CairoRasteriser rasteriser;
-  rt::Library library{platform::dataFolder(), rasteriser};
+  /// It only reads what came with the game.
+  const platform::PosixFiles files{platform::dataFolder(), platform::dataFolder()};
+  rt::Library library{files, rasteriser};
   std::optional<platform::OffscreenScreen> screen;
   rt::Rect screenShows;
 };

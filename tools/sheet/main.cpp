@@ -43,7 +43,9 @@ int check(rt::Library& library, const std::string& pathPart) {
 
 int run(std::vector<std::string> arguments) {
   platform::CairoRasteriser rasteriser;
-  rt::Library library(platform::dataFolder(), rasteriser);
+  // It only reads what came with the game.
+  const platform::PosixFiles files(platform::dataFolder(), platform::dataFolder());
+  rt::Library library(files, rasteriser);
   const std::string command = arguments.empty() ? "" : arguments.front();
   if (command == "check") return check(library, arguments.size() > 1 ? arguments[1] : "");
   if (command == "icons") arguments.insert(arguments.begin() + 1, "");

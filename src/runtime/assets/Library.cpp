@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "runtime/assets/ClipReader.h"
 #include "runtime/assets/DrawingSheet.h"
 #include "runtime/assets/Rig.h"
 #include "runtime/core/Strings.h"
+#include "runtime/host/Files.h"
 
 namespace rt {
 namespace {
@@ -17,15 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kPalette = "assets/palette.yaml";
-
-std::string readFile(const std::string& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  std::string content(error ? 0 : size, '\0');
-  std::ifstream file(path, std::ios::binary);
-  if (error || !file.read(content.data(), std::ssize(content))) throw AssetError("cannot read " + path);
-  return content;
-}
 
 std::string kindName(AssetKind kind) {
   return kind == AssetKind::Drawing ? "drawing" : kind == AssetKind::Clip ? "clip" : "puppet";
@@ -76,8 +67,11 @@ struct Library::Cache {
   std::set<const Entry*> reading;
 };
 
-Library::Library(std::string dataFolder, Rasteriser& rasteriser)
-    : dataFolder_(std::move(dataFolder)), rasteriser_(rasteriser), cache_(std::make_unique<Cache>()) {
+Library::Library(const Files& files, Rasteriser& rasteriser)
+    : files_(files),
+      dataFolder_(files.installFolder()),
+      rasteriser_(rasteriser),
+      cache_(std::make_unique<Cache>()) {
   index();
 }
 
@@ -85,11 +79,9 @@ Library::~Library() = default;
 
 // Finds the names without parsing any YAML: they are the keys that start a line.
 void Library::index() {
-  const fs::path root = fs::path(dataFolder_) / "assets";
-  if (!fs::is_directory(root)) throw AssetError("there are no assets in " + dataFolder_);
-  std::set<fs::path> paths;
-  for (const auto& item : fs::recursive_directory_iterator(root))
-    paths.insert(item.path().lexically_relative(root));
+  const std::vector<std::string> listed = files_.list(dataFolder_ + "/assets");
+  if (listed.empty()) throw AssetError("there are no assets in " + dataFolder_);
+  const std::set<fs::path> paths(listed.begin(), listed.end());
 
   for (const fs::path& path : paths) {
     const std::string file = "assets/" + path.string();
@@ -158,9 +150,7 @@ const Library::Entry& Library::require(AssetKind kind, const Node& name) const {
 bool Library::has(AssetKind kind, std::string_view name) const { return findAnywhere(kind, name) != nullptr; }
 
 const Node& Library::yaml(const std::string& file, const std::string& folder) {
-  return cached(cache_->files, file, [&] {
-    return Node::parse(readFile(dataFolder_ + "/" + file), {file, folder});
-  });
+  return cached(cache_->files, file, [&] { return Node::parse(read(file), {file, folder}); });
 }
 
 const Node& Library::definition(const Entry& entry) {
@@ -209,8 +199,7 @@ PicturePtr Library::drawing(std::string_view name) {
 
 PicturePtr Library::drawing(const Entry& entry, const Recolouring& recolouring) {
   const std::string& file = entry.where.file;
-  const DrawingSheet& sheet =
-      cached(cache_->sheets, file, [&] { return DrawingSheet(readFile(dataFolder_ + "/" + file), file); });
+  const DrawingSheet& sheet = cached(cache_->sheets, file, [&] { return DrawingSheet(read(file), file); });
   return picture(Svg{recoloured(sheet.document(entry.name), recolouring)});
 }
 
@@ -230,8 +219,8 @@ Rgb Library::color(const Node& value) {
 std::shared_ptr<const Sound> Library::sound(const std::string& name) {
   if (auto held = cache_->sounds[name]) return held;
   const std::string path = dataFolder_ + "/sounds/" + name + ".wav";
-  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!*file) throw AssetError("cannot read " + path);
+  auto file = files_.open(path);
+  if (!file) throw AssetError("cannot read " + path);
   try {
     auto sound = std::make_shared<const Sound>(Sound::fromWav(std::move(file)));
     cache_->sounds[name] = sound;
@@ -241,6 +230,12 @@ std::shared_ptr<const Sound> Library::sound(const std::string& name) {
   }
 }
 
-std::string Library::text(const std::string& path) const { return readFile(dataFolder_ + "/assets/" + path); }
+std::string Library::text(const std::string& path) const { return read("assets/" + path); }
+
+std::string Library::read(const std::string& path) const {
+  std::optional<std::string> content = files_.read(dataFolder_ + "/" + path);
+  if (!content) throw AssetError("cannot read " + dataFolder_ + "/" + path);
+  return std::move(*content);
+}
 
 }  // namespace rt

@@ -14,6 +14,7 @@ namespace rt {
 
 struct ClipData;
 struct Rig;
+class Files;
 class Node;
 
 enum class AssetKind { Drawing, Clip, Rig };
@@ -37,8 +38,9 @@ class Library {
     std::string fullName() const { return folder.empty() ? name : folder + "/" + name; }
   };
 
-  /// `dataFolder` holds `assets/` and the rendered `sounds/`.
-  Library(std::string dataFolder, Rasteriser& rasteriser);
+  /// Reads the install folder of `files`, which holds `assets/` and the rendered `sounds/`, and which it
+  /// outlives.
+  Library(const Files& files, Rasteriser& rasteriser);
   ~Library();
 
   bool has(AssetKind kind, std::string_view name) const;
@@ -72,12 +74,15 @@ class Library {
   struct Cache;
 
   void index();
+  /// A file of the install folder.
+  std::string read(const std::string& path) const;
   const Entry* findAnywhere(AssetKind kind, std::string_view name) const;
   const Node& yaml(const std::string& file, const std::string& folder);
   const Node& definition(const Entry& entry);
   /// A clip's definition with its `params` replaced: by `arguments`, or else by their defaults.
   Node filledIn(const Entry& entry, const Node* arguments);
 
+  const Files& files_;
   std::string dataFolder_;
   Rasteriser& rasteriser_;
   std::vector<Entry> entries_;
