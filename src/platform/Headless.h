@@ -19,8 +19,6 @@ class VirtualClock final : public rt::Clock {
   rt::Millis date() const override { return launchDate_ + elapsed_; }
 
   void advance(rt::Millis delay) { elapsed_ += delay; }
-  /// As when the player sets the calendar: `elapsed` is not affected.
-  void setDate(rt::Millis date) { launchDate_ = date - elapsed_; }
 
  private:
   rt::Millis elapsed_ = 0;

@@ -45,11 +45,6 @@ void Ad::_setOnlyEdge(Edge edge, std::optional<double> x) {
   _set_position_old({x.value_or(-marginX), y, 1.0 * main.displayWidth, kStripHeight});
 }
 
-void Ad::_setEdge(Edge edge, std::optional<double> x) {
-  _setOnlyEdge(edge, x);
-  _reload_sec_over();
-}
-
 void Ad::_set_position(const rt::DisplayObject& target) {
   taraget_name = target.name();
   const rt::Point origin = MyUtil::getGlobalPoint(target);

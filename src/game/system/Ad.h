@@ -37,8 +37,6 @@ class Ad {
 
   /// Makes it a strip along that edge, as wide as the visible area. `x` replaces the edge's own.
   void _setOnlyEdge(Edge edge, std::optional<double> x = {});
-  /// The same, and reloads if that is due.
-  void _setEdge(Edge edge, std::optional<double> x = {});
   /// Lays it over that object.
   void _set_position(const rt::DisplayObject& target);
   void _set_position_old(const rt::Rect& area);

@@ -165,19 +165,11 @@ void StatusManager::saveCollection(int cardNo) {
 void StatusManager::saveStageCollection(int customNo, int index) { saveCardFlag(kCards, customNo, index); }
 
 bool StatusManager::isCollectionHintReleased(int cardNo) const {
-  return isStageCollectionHintReleased(pro.getCollectionStageNo(cardNo), pro.getCollectionStageIndex(cardNo));
-}
-
-bool StatusManager::isStageCollectionHintReleased(int customNo, int index) const {
-  return isSet(flags(kCardHints, customNo), index);
+  return isSet(flags(kCardHints, pro.getCollectionStageNo(cardNo)), pro.getCollectionStageIndex(cardNo));
 }
 
 void StatusManager::saveCollectionHint(int cardNo) {
-  saveStageCollectionHint(pro.getCollectionStageNo(cardNo), pro.getCollectionStageIndex(cardNo));
-}
-
-void StatusManager::saveStageCollectionHint(int customNo, int index) {
-  saveCardFlag(kCardHints, customNo, index);
+  saveCardFlag(kCardHints, pro.getCollectionStageNo(cardNo), pro.getCollectionStageIndex(cardNo));
 }
 
 // ---- Screens and scores ----

@@ -9,8 +9,10 @@ class MySqlLite;
 class OneSQL;
 class Pro;
 
-/// The player's progress. Every change is on the disk before its setter returns. A number out of range
-/// answers false and changes nothing.
+/// The player's progress. A setter changes the value at once and hands the change to the saves' writer as one
+/// transaction; it reaches the disk soon after, in the order of the changes, and for certain once
+/// `OneSQL::settle` returns, which the game waits for before a backup, in the background and at its exit. A
+/// number out of range answers false and changes nothing.
 class StatusManager {
  public:
   static constexpr const char* SO_NAME = "vorlo_data";
@@ -49,9 +51,7 @@ class StatusManager {
   void saveCollection(int cardNo);
   void saveStageCollection(int customNo, int index);
   bool isCollectionHintReleased(int cardNo) const;
-  bool isStageCollectionHintReleased(int customNo, int index) const;
   void saveCollectionHint(int cardNo);
-  void saveStageCollectionHint(int customNo, int index);
 
   /// Once true it is saved, and stays true.
   bool isReleasedDataScene();

@@ -34,11 +34,6 @@ void TextField::setSource(std::string source, bool isHtml) {
   layout_.reset();
 }
 
-void TextField::setStyle(const TextStyle& style) {
-  style_ = style;
-  layout_.reset();
-}
-
 void TextField::setColor(Rgb color) {
   if (color == style_.color) return;
   style_.color = color;

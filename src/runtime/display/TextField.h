@@ -21,7 +21,6 @@ class TextField : public DisplayObject {
   void setText(std::string text);
   void setHtml(std::string html);
   const TextStyle& style() const { return style_; }
-  void setStyle(const TextStyle& style);
   void setColor(Rgb color);
   double textWidth() const { return layout().box.width; }
   double textHeight() const { return layout().box.height; }
