@@ -11,7 +11,7 @@
 namespace bench {
 namespace {
 
-constexpr int kSceneChanges = 200;
+constexpr std::size_t kSceneChanges = 200, kRound = 4;
 // Without a leak, the medians of the two halves differed by at most 0.08 MB held and 0.64 MB resident, in
 // runs of up to 1,000 changes on a busy machine. Resident memory wanders with the holes that the allocator
 // leaves between the painters' pixels; what is held would show a leak of 2.5 KB a change.
@@ -44,9 +44,16 @@ void changeScenes(Targets& targets) {
   const rt::Subscription preparing =
       game.runtime().picturesWanted.listen([&](const auto& uses) { screen.prepare(uses); });
 
-  std::vector<std::function<void()>> requests{[&] { scenes.toScene(vorlo::SceneClass::TitleScene); },
-                                              [&] { scenes.toScene(vorlo::SceneClass::DataScene); }};
-  for (const int number : vorlo::StageRegistry::numbers()) {
+  // A round goes to the title, the records and a stage, and retries the stage: a stage of its own each round,
+  // so that the changes take as long however many stages there are.
+  const std::vector<int> stages = vorlo::StageRegistry::numbers();
+  const auto toTitle = [&] { scenes.toScene(vorlo::SceneClass::TitleScene); };
+  const auto toRecords = [&] { scenes.toScene(vorlo::SceneClass::DataScene); };
+  std::vector<std::function<void()>> firstRound{toTitle, toRecords}, requests;
+  for (const int number : stages) firstRound.push_back([&, number] { game.requestStage(number); });
+  for (std::size_t round = 0; round < kSceneChanges / kRound; ++round) {
+    const int number = stages[round % stages.size()];
+    requests.insert(requests.end(), {toTitle, toRecords});
     requests.insert(requests.end(), 2, [&, number] { game.requestStage(number); });  // and a retry
   }
 
@@ -55,8 +62,8 @@ void changeScenes(Targets& targets) {
     game.runtime().record(list);
     return screen.show(list);
   };
-  const auto arrive = [&](std::size_t index) {
-    requests[index % requests.size()]();
+  const auto arrive = [&](const std::function<void()>& request) {
+    request();
     game.await("the curtain to open", [&] { return scenes.is_start(); });
     // They are the harness's, and would grow with every visit.
     game.soundsPlayed.clear();
@@ -69,16 +76,15 @@ void changeScenes(Targets& targets) {
 
   // Every reading is taken as the curtain opens on the title, with all that it could show rasterised, once
   // a first round has read every scene's assets.
-  for (std::size_t index = 0; index <= requests.size(); ++index) {
-    arrive(index);
+  for (const auto& request : firstRound) {
+    arrive(request);
     stay();
   }
   std::vector<Reading> earlier, later;
-  for (std::size_t change = 1; change <= kSceneChanges; ++change) {
-    const std::size_t index = change == kSceneChanges ? 0 : change;
-    arrive(index);
-    if (index % requests.size() == 0)
-      (change <= kSceneChanges / 2 ? earlier : later).push_back({heldMb(), residentMb()});
+  for (std::size_t change = 0; change < requests.size(); ++change) {
+    arrive(requests[change]);
+    if (change % kRound == 0)
+      (change < kSceneChanges / 2 ? earlier : later).push_back({heldMb(), residentMb()});
     stay();
   }
   const Reading growth = laterGrowth(earlier, later);
