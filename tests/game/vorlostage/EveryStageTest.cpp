@@ -108,7 +108,7 @@ class EveryStage : public testing::TestWithParam<int> {
 
   /// Fails with the picture's name and what needs it.
   void expectPicture(const rt::BitmapData& picture, const std::string& name, const std::string& need) {
-    EXPECT_TRUE(picture) << "the library has no " << name << ", " << need;
+    if (!picture) ADD_FAILURE() << "the library has no " << name << ", " << need;
   }
 
   const int customNo = GetParam();
@@ -125,9 +125,9 @@ TEST_P(EveryStage, HasAPlaythroughThatEarnsEachOfItsCards) {
 
   const std::set<int>& named = found->second.cards;
   for (int index = 0; index < pro.getStageCollectionNum(customNo); ++index) {
-    EXPECT_TRUE(named.contains(index))
-        << "no `cards` or `card` line in the cases of " << stage() << " names " << card(index)
-        << "; cards.txt gives it that card. Its cases are in " << files(found->second);
+    if (!named.contains(index))
+      ADD_FAILURE() << "no `cards` or `card` line in the cases of " << stage() << " names " << card(index)
+                    << "; cards.txt gives it that card. Its cases are in " << files(found->second);
   }
 }
 
