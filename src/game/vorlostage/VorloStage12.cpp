@@ -1,6 +1,7 @@
 #include <functional>
 #include <utility>
 
+#include "game/vorlostage/Actor.h"
 #include "game/vorlostage/PuzzleStage.h"
 
 namespace vorlo {
@@ -14,11 +15,7 @@ class VorloStage12 final : public PuzzleStage {
       : PuzzleStage(main, scene, 12,
                     {.gameOver = {{0}, {1}, {2}, {3}}, .clear = {{5}}, .lockScrolling = true}) {
     for (const char* id : {"TAKO", "KANI", "MIZUGUMO", "UKIWA"}) initItem(id);
-    ANSWER_CUE(call_endShObore);
-    ANSWER_CUE(call_endNinjaToujou);
     ANSWER_CUE(call_EndFadeout);
-    answer("call_endKaniBad", [this] { toGameOver(PINCHED, 0.5); });
-    answer("call_endTakoBad", [this] { toGameOver(INKED, 0.5); });
   }
 
  private:
@@ -39,13 +36,13 @@ class VorloStage12 final : public PuzzleStage {
 
   void start() override {
     onSeaTap(sh, [this] { event_sh_tap(); });
-    onSeaTap(part("bubble1"), [this] { setTakoStat(STAT_TOUJOU); });
-    onSeaTap(part("bubble2"), [this] { setKaniStat(STAT_TOUJOU); });
+    onSeaTap(part("bubble1"), [this] { tako.show(STAT_TOUJOU); });
+    onSeaTap(part("bubble2"), [this] { kani.show(STAT_TOUJOU); });
     onSeaTap(part("tako_mc"), [this] {
-      if (pickUp("TAKO")) setTakoStat(STAT_NONE);
+      if (pickUp("TAKO")) tako.show(STAT_NONE);
     });
     onSeaTap(part("kani_mc"), [this] {
-      if (pickUp("KANI")) setKaniStat(STAT_NONE);
+      if (pickUp("KANI")) kani.show(STAT_NONE);
     });
     onSeaTap(ninja_hide, [this] {
       ninja_hide.gotoAndPlay(2);
@@ -57,8 +54,8 @@ class VorloStage12 final : public PuzzleStage {
 
     setShStat(SH_STAT_DEFAULT);
     setNinjaStat(NINJA_STAT_HIDE);
-    setTakoStat(STAT_HIDE);
-    setKaniStat(STAT_HIDE);
+    tako.show(STAT_HIDE);
+    kani.show(STAT_HIDE);
     namiCntMax = nami_mc.totalFrames();
     namiCntFlg = true;
     namiPauseFlg = false;
@@ -135,16 +132,16 @@ class VorloStage12 final : public PuzzleStage {
     return true;
   }
 
-  // ---- What the clips report ----
+  // ---- What follows the animations ----
 
   // The ring may have come back meanwhile.
-  void call_endShObore() {
+  void endShObore() {
     if (shStat == SH_STAT_OBORE_BAD) toGameOver(DROWNED, 0.5);
   }
 
   // Only a hero still afloat lets the wave go on: one who is drowning holds it until his ring is back, and
   // one in the crab's or the octopus's grip holds it for good, so that the wave never breaks into his ending.
-  void call_endNinjaToujou() {
+  void endNinjaToujou() {
     setNinjaStat(NINJA_STAT_STAND);
     if (shStat == SH_STAT_DEFAULT) namiPauseFlg = false;
   }
@@ -167,42 +164,40 @@ class VorloStage12 final : public PuzzleStage {
 
   void setShStat(ShStat stat) {
     shStat = stat;
+    // Stopped, so that a drowning cut short by the ring never reaches its end.
     part("sh_obore_bad").stop();
-    hideParts(*this, {"sh", "sh_stand", "sh_obore_bad", "sh_kani_bad", "sh_tako_bad"});
-    switch (stat) {
-      case SH_STAT_DEFAULT: return sh.show();
-      case SH_STAT_STAND: return animate(part("sh_stand"));
-      case SH_STAT_OBORE_BAD: return animate(part("sh_obore_bad"));
-      case SH_STAT_KANI_BAD: return animate(part("sh_kani_bad"));
-      case SH_STAT_TAKO_BAD: return animate(part("sh_tako_bad"));
-    }
+    hero.show(stat);
   }
 
   void setNinjaStat(NinjaStat stat) {
     ninjaStat = stat;
-    hideParts(*this, {"ninja_hide", "ninja_sizumi", "ninja_stand", "ninja_toujou", "ninja_naminori",
-                      "mizugumo_tap"});
-    switch (stat) {
-      case NINJA_STAT_HIDE: return ninja_hide.show();
-      case NINJA_STAT_TOUJOU: return animate(part("ninja_toujou"));
-      case NINJA_STAT_STAND: return showParts({"ninja_stand", "mizugumo_tap"});
-      case NINJA_STAT_SIZUMI: return animate(part("ninja_sizumi"));
-      case NINJA_STAT_NAMINORI: return part("ninja_naminori").show();
-    }
+    ninja.show(stat);
+    part("mizugumo_tap").setVisible(stat == NINJA_STAT_STAND);
   }
 
-  void setTakoStat(CreatureStat stat) { setCreatureStat(stat, "bubble1", "tako_mc"); }
-  void setKaniStat(CreatureStat stat) { setCreatureStat(stat, "bubble2", "kani_mc"); }
-
-  void setCreatureStat(CreatureStat stat, std::string_view bubbles, std::string_view creature) {
-    hideParts(*this, {bubbles, creature});
-    if (stat == STAT_HIDE) part(bubbles).show();
-    if (stat == STAT_TOUJOU) animate(part(creature));
-  }
-
-  void showParts(std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names) part(name).show();
-  }
+  const Actor<ShStat> hero{
+      *this,
+      {{SH_STAT_DEFAULT, Look::still("sh")},
+       {SH_STAT_STAND, Look::animated("sh_stand")},
+       {SH_STAT_OBORE_BAD, Look::animated("sh_obore_bad", [this] { endShObore(); })},
+       {SH_STAT_KANI_BAD, Look::animated("sh_kani_bad", [this] { toGameOver(PINCHED, 0.5); })},
+       {SH_STAT_TAKO_BAD, Look::animated("sh_tako_bad", [this] { toGameOver(INKED, 0.5); })}}};
+  const Actor<NinjaStat> ninja{
+      *this,
+      {{NINJA_STAT_HIDE, Look::still("ninja_hide")},
+       {NINJA_STAT_TOUJOU, Look::animated("ninja_toujou", [this] { endNinjaToujou(); })},
+       {NINJA_STAT_STAND, Look::still("ninja_stand")},
+       {NINJA_STAT_SIZUMI, Look::animated("ninja_sizumi")},
+       {NINJA_STAT_NAMINORI, Look::still("ninja_naminori")}}};
+  // The octopus and the crab each wait under bubbles of their own.
+  const Actor<CreatureStat> tako{*this,
+                                 {{STAT_HIDE, Look::still("bubble1")},
+                                  {STAT_TOUJOU, Look::animated("tako_mc")},
+                                  {STAT_NONE, Look::none()}}};
+  const Actor<CreatureStat> kani{*this,
+                                 {{STAT_HIDE, Look::still("bubble2")},
+                                  {STAT_TOUJOU, Look::animated("kani_mc")},
+                                  {STAT_NONE, Look::none()}}};
 
   rt::Clip& sh = part("sh");
   rt::Clip& nami_mc = part("nami_mc");
