@@ -130,16 +130,13 @@ class VorloStage10 final : public PuzzleStage {
 
   void step() override { startFrameCounter.play_loop(); }
 
+  /// The hero acts only where he waits for the player, which is where the go button shows.
   bool canAct() const {
     if (isEnding() || startFrameCounter.isActive()) return false;
-    switch (shStat) {
-      case SH_STAT_DEFAULT:
-      case SH_STAT_SAKANA1:
-      case SH_STAT_SAKANA2:
-      case SH_STAT_TSURI_OOMONO_STOP:
-      case SH_STAT_KOZAKANA: return true;
-      default: return false;
+    for (const Stance& stance : STANCES) {
+      if (stance.stat == shStat) return stance.entry == Entry::IDLE;
     }
+    return false;
   }
 
   // ---- Taps ----
