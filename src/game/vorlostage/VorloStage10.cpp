@@ -1,7 +1,9 @@
-#include <array>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "game/Main.h"
+#include "game/vorlostage/Actor.h"
 #include "game/vorlostage/PuzzleStage.h"
 
 namespace vorlo {
@@ -18,30 +20,13 @@ class VorloStage10 final : public PuzzleStage {
             {.gameOver = {{0}, {1}, {0, 2}, {0, 3}, {0, 4}, {5}}, .clear = {{6, 7}}, .lockScrolling = true}) {
     initItem("WAKAME");
     initItem("KOZAKANA");
-    ANSWER_CUE(call_endMizuKobore);
-    ANSWER_CUE(call_endTsuriWakame);
-    ANSWER_CUE(call_endTsuriBoze);
-    ANSWER_CUE(call_endTsuriSakana1);
-    ANSWER_CUE(call_endTsuriSakana2);
-    ANSWER_CUE(call_endTsuriSakana3);
-    ANSWER_CUE(call_endShTsuriOomono1);
-    ANSWER_CUE(call_endTsuriSakana4);
-    ANSWER_CUE(call_endShWakame);
-    ANSWER_CUE(call_endWakameBad);
-    ANSWER_CUE(call_endShTasukeDefault);
-    ANSWER_CUE(call_endShTasukeSakana1);
-    ANSWER_CUE(call_endShTasukeSakana2);
-    ANSWER_CUE(call_endShTasukeKozakana);
     ANSWER_CUE(call_ShTsuriOomono2_move);
-    ANSWER_CUE(call_ShTsuriOomono2_end);
     ANSWER_CUE(call_attackTakeo);
     ANSWER_CUE(call_attackUmeo);
     ANSWER_CUE(call_attackMatsuo);
     ANSWER_CUE(call_endTasukeOomono);
-    ANSWER_CUE(call_endKameShoutai);
     ANSWER_CUE(call_shFurikaeru);
     ANSWER_CUE(call_kamePickupSakana);
-    ANSWER_CUE(call_endKameKaeru);
   }
 
  private:
@@ -74,38 +59,6 @@ class VorloStage10 final : public PuzzleStage {
   enum KameStat { KAME_STAT_DEFAULT, KAME_STAT_SHOUTAI, KAME_STAT_GOHOME };
   enum BullyStat { BULLY_STAT_DEFAULT, BULLY_STAT_NIGERU };
 
-  /// How the hero's clip for a state comes on: the idle ones keep their frame and bring the go button back.
-  enum class Entry { SHOWN, PLAYED, IDLE };
-  struct Stance {
-    ShStat stat;
-    std::string_view clip;
-    Entry entry;
-  };
-  static constexpr std::array<Stance, 22> STANCES{{
-      {SH_STAT_DEFAULT, "sh_default", Entry::IDLE},
-      {SH_STAT_SAKANA1, "sh_sakana1", Entry::IDLE},
-      {SH_STAT_SAKANA2, "sh_sakana2", Entry::IDLE},
-      {SH_STAT_WAKAME, "sh_wakame", Entry::PLAYED},
-      {SH_STAT_WAKAME_BAD, "sh_wakame_bad", Entry::PLAYED},
-      {SH_STAT_TASUKE_DEFAULT, "sh_tasuke_default", Entry::PLAYED},
-      {SH_STAT_TASUKE_SAKANA1, "sh_tasuke_sakana1", Entry::PLAYED},
-      {SH_STAT_TASUKE_SAKANA2, "sh_tasuke_sakana2", Entry::PLAYED},
-      {SH_STAT_IJIMERARE_DEFAULT, "sh_ijimerare_default", Entry::PLAYED},
-      {SH_STAT_TSURI_OOMONO, "sh_tsuri_oomono", Entry::PLAYED},
-      {SH_STAT_TSURI_OOMONO_STOP, "sh_tsuri_oomono_stop", Entry::IDLE},
-      {SH_STAT_TSURI_OOMONO_RUN, "sh_tsuri_oomono_run", Entry::PLAYED},
-      {SH_STAT_TASUKE_OOMONO, "sh_tasuke_oomono", Entry::PLAYED},
-      {SH_STAT_CLEAR, "sh_clear", Entry::SHOWN},
-      {SH_STAT_TSURI_WAKAME, "sh_tsuri_wakame", Entry::PLAYED},
-      {SH_STAT_TSURI_SAKANA1, "sh_tsuri_sakana1", Entry::PLAYED},
-      {SH_STAT_TSURI_SAKANA2, "sh_tsuri_sakana2", Entry::PLAYED},
-      {SH_STAT_TSURI_SAKANA3, "sh_tsuri_sakana3", Entry::PLAYED},
-      {SH_STAT_TSURI_SAKANA4, "sh_tsuri_sakana4", Entry::PLAYED},
-      {SH_STAT_KOZAKANA, "sh_kozakana", Entry::IDLE},
-      {SH_STAT_TASUKE_KOZAKANA, "sh_tasuke_kozakana", Entry::PLAYED},
-      {SH_STAT_TSURI_BOZE, "sh_tsuri_boze", Entry::PLAYED},
-  }};
-
   void start() override {
     myClickManager.addEventListener(start_btn, [this] { event_start_btn(); });
     onTap(kame, [this] { event_kame(); });
@@ -113,12 +66,10 @@ class VorloStage10 final : public PuzzleStage {
     onTap(wakame, [this] { event_pickUp("WAKAME", wakame); });
     onTap(part("tsuri_board"), [this] { event_tsuri_board(); });
 
-    hideParts(*this, {"kozakana", "wakame", "sakana_oomono"});
+    hideParts(*this, {"kozakana", "wakame", "sakana_oomono", "sh_ijimerare_sakana"});
     setShStat(SH_STAT_DEFAULT);
-    setBullyStat(matsuo, BULLY_STAT_DEFAULT);
-    setBullyStat(takeo, BULLY_STAT_DEFAULT);
-    setBullyStat(umeo, BULLY_STAT_DEFAULT);
-    setKameStat(KAME_STAT_DEFAULT);
+    for (const Actor<BullyStat>* bully : {&matsuo, &takeo, &umeo}) bully->show(BULLY_STAT_DEFAULT);
+    turtle.show(KAME_STAT_DEFAULT);
 
     // A second on the bullies, then over to the hero.
     startFrameCounter._start(Main::DEFALT_FPS, [this] {
@@ -130,14 +81,7 @@ class VorloStage10 final : public PuzzleStage {
 
   void step() override { startFrameCounter.play_loop(); }
 
-  /// The hero acts only where he waits for the player, which is where the go button shows.
-  bool canAct() const {
-    if (isEnding() || startFrameCounter.isActive()) return false;
-    for (const Stance& stance : STANCES) {
-      if (stance.stat == shStat) return stance.entry == Entry::IDLE;
-    }
-    return false;
-  }
+  bool canAct() const { return !isEnding() && !startFrameCounter.isActive() && isIdle(shStat); }
 
   // ---- Taps ----
 
@@ -146,11 +90,11 @@ class VorloStage10 final : public PuzzleStage {
     animate(kame);
     if (kameTapFlg) return;
     kameTapFlg = true;
-    animate(part("mizu_kobore"));
+    animate(part("mizu_kobore"), [this] { endMizuKobore(); });
   }
 
-  void call_endMizuKobore() {
-    if (!itemGetFlgs.at("KOZAKANA")) kozakana.show();
+  void endMizuKobore() {
+    if (!itemGetFlgs["KOZAKANA"]) kozakana.show();
   }
 
   void event_pickUp(const std::string& id, rt::Clip& prop) {
@@ -213,37 +157,23 @@ class VorloStage10 final : public PuzzleStage {
 
   // ---- Fishing ----
 
-  void call_endTsuriWakame() {
+  void fishedUpSeaweed() {
     setShStat(SH_STAT_DEFAULT);
     wakame.show();
     scene.unlockStageMove();
   }
-
-  void call_endTsuriBoze() { backToIdle(SH_STAT_DEFAULT); }
-  void call_endTsuriSakana1() { backToIdle(SH_STAT_SAKANA1); }
-  void call_endTsuriSakana2() { backToIdle(SH_STAT_SAKANA2); }
-  void call_endTsuriSakana3() { setShStat(SH_STAT_TSURI_OOMONO); }
-  void call_endShTsuriOomono1() { backToIdle(SH_STAT_TSURI_OOMONO_STOP); }
-  void call_endTsuriSakana4() { toGameOver(PULLED_IN); }
 
   void backToIdle(ShStat stat) {
     setShStat(stat);
     scene.unlockStageMove();
   }
 
-  void call_endShWakame() {
+  void woreSeaweed() {
     setShStat(SH_STAT_WAKAME_BAD);
     toGameOver(SEAWEED, 1.5);
   }
 
-  void call_endWakameBad() { playSE(SoundMaster::SE_Boke); }
-
   // ---- Going to help ----
-
-  void call_endShTasukeDefault() { getBullied(nullptr, "", BULLIED); }
-  void call_endShTasukeSakana1() { getBullied(&matsuo, "FRAME_SAKANA1", ROBBED_OF_SAURY); }
-  void call_endShTasukeSakana2() { getBullied(&takeo, "FRAME_SAKANA2", ROBBED_OF_BREAM); }
-  void call_endShTasukeKozakana() { getBullied(&umeo, "FRAME_KOZAKANA", ROBBED_OF_SMALL_FISH); }
 
   /// Over on the beach, the bully who fancies the hero's catch takes it.
   void getBullied(rt::Clip* taker, std::string_view label, BadEnding ending) {
@@ -256,75 +186,102 @@ class VorloStage10 final : public PuzzleStage {
   // ---- The rescue ----
 
   void call_ShTsuriOomono2_move() { scene.moveStage(BEACH); }
-  void call_ShTsuriOomono2_end() { setShStat(SH_STAT_TASUKE_OOMONO); }
   void call_attackTakeo() { knockAway(takeo); }
   void call_attackUmeo() { knockAway(umeo); }
   void call_attackMatsuo() { knockAway(matsuo); }
 
-  void knockAway(rt::Clip& bully) {
+  void knockAway(const Actor<BullyStat>& bully) {
     playSE(SoundMaster::SE_Kick);
-    setBullyStat(bully, BULLY_STAT_NIGERU);
+    bully.show(BULLY_STAT_NIGERU);
   }
 
   void call_endTasukeOomono() {
     sakana_oomono.show();
     setShStat(SH_STAT_CLEAR);
-    setKameStat(KAME_STAT_SHOUTAI);
+    turtle.show(KAME_STAT_SHOUTAI);
   }
 
-  void call_endKameShoutai() { setKameStat(KAME_STAT_GOHOME); }
   void call_shFurikaeru() { part("sh_clear").gotoAndStop(2); }
   void call_kamePickupSakana() { sakana_oomono.hide(); }
-  void call_endKameKaeru() { toClear(0); }
 
   // ---- The actors ----
 
   void setShStat(ShStat stat) {
     shStat = stat;
-    for (const Stance& stance : STANCES) part(stance.clip).hide();
-    part("sh_ijimerare_sakana").hide();
-    for (const Stance& stance : STANCES) {
-      if (stance.stat != stat) continue;
-      rt::Clip& clip = part(stance.clip);
-      if (stance.entry == Entry::PLAYED) {
-        animate(clip);
-      } else {
-        clip.show();
-      }
-      if (stance.entry == Entry::IDLE) start_btn.show();
-    }
+    hero.show(stat);
+    if (isIdle(stat)) start_btn.show();
     if (stat == SH_STAT_IJIMERARE_DEFAULT) kame.moveBy(-50, -50);
     if (stat == SH_STAT_TSURI_WAKAME) wakametsuriFlg = true;
   }
 
-  void setBullyStat(rt::Clip& bully, BullyStat stat) {
-    rt::Clip& fleeing = part(bully.name() + "_nigeru");
-    bully.hide();
-    fleeing.hide();
-    if (stat == BULLY_STAT_DEFAULT) {
-      bully.show();
-    } else {
-      animate(fleeing);
+  /// Where the hero waits for the player, with the go button beside him.
+  static bool isIdle(ShStat stat) {
+    switch (stat) {
+      case SH_STAT_DEFAULT:
+      case SH_STAT_SAKANA1:
+      case SH_STAT_SAKANA2:
+      case SH_STAT_TSURI_OOMONO_STOP:
+      case SH_STAT_KOZAKANA: return true;
+      default: return false;
     }
   }
 
-  void setKameStat(KameStat stat) {
-    hideParts(*this, {"kame", "kame_shoutai", "kame_gohome"});
-    switch (stat) {
-      case KAME_STAT_DEFAULT: return kame.show();
-      case KAME_STAT_SHOUTAI: return animate(part("kame_shoutai"));
-      case KAME_STAT_GOHOME: return animate(part("kame_gohome"));
-    }
+  const Actor<ShStat> hero{
+      *this,
+      {
+          {SH_STAT_DEFAULT, Look::still("sh_default")},
+          {SH_STAT_SAKANA1, Look::still("sh_sakana1")},
+          {SH_STAT_SAKANA2, Look::still("sh_sakana2")},
+          {SH_STAT_KOZAKANA, Look::still("sh_kozakana")},
+          {SH_STAT_TSURI_OOMONO_STOP, Look::still("sh_tsuri_oomono_stop")},
+          {SH_STAT_TSURI_WAKAME, Look::animated("sh_tsuri_wakame", [this] { fishedUpSeaweed(); })},
+          {SH_STAT_TSURI_BOZE, Look::animated("sh_tsuri_boze", [this] { backToIdle(SH_STAT_DEFAULT); })},
+          {SH_STAT_TSURI_SAKANA1,
+           Look::animated("sh_tsuri_sakana1", [this] { backToIdle(SH_STAT_SAKANA1); })},
+          {SH_STAT_TSURI_SAKANA2,
+           Look::animated("sh_tsuri_sakana2", [this] { backToIdle(SH_STAT_SAKANA2); })},
+          {SH_STAT_TSURI_SAKANA3,
+           Look::animated("sh_tsuri_sakana3", [this] { setShStat(SH_STAT_TSURI_OOMONO); })},
+          {SH_STAT_TSURI_OOMONO,
+           Look::animated("sh_tsuri_oomono", [this] { backToIdle(SH_STAT_TSURI_OOMONO_STOP); })},
+          {SH_STAT_TSURI_SAKANA4, Look::animated("sh_tsuri_sakana4", [this] { toGameOver(PULLED_IN); })},
+          {SH_STAT_WAKAME, Look::animated("sh_wakame", [this] { woreSeaweed(); })},
+          {SH_STAT_WAKAME_BAD, Look::animated("sh_wakame_bad", [this] { playSE(SoundMaster::SE_Boke); })},
+          {SH_STAT_TASUKE_DEFAULT,
+           Look::animated("sh_tasuke_default", [this] { getBullied(nullptr, "", BULLIED); })},
+          {SH_STAT_TASUKE_SAKANA1,
+           Look::animated("sh_tasuke_sakana1",
+                          [this] { getBullied(&part("matsuo"), "FRAME_SAKANA1", ROBBED_OF_SAURY); })},
+          {SH_STAT_TASUKE_SAKANA2,
+           Look::animated("sh_tasuke_sakana2",
+                          [this] { getBullied(&part("takeo"), "FRAME_SAKANA2", ROBBED_OF_BREAM); })},
+          {SH_STAT_TASUKE_KOZAKANA,
+           Look::animated("sh_tasuke_kozakana",
+                          [this] { getBullied(&part("umeo"), "FRAME_KOZAKANA", ROBBED_OF_SMALL_FISH); })},
+          {SH_STAT_IJIMERARE_DEFAULT, Look::animated("sh_ijimerare_default")},
+          {SH_STAT_TSURI_OOMONO_RUN,
+           Look::animated("sh_tsuri_oomono_run", [this] { setShStat(SH_STAT_TASUKE_OOMONO); })},
+          {SH_STAT_TASUKE_OOMONO, Look::animated("sh_tasuke_oomono")},
+          {SH_STAT_CLEAR, Look::still("sh_clear")},
+      }};
+  const Actor<KameStat> turtle{
+      *this,
+      {{KAME_STAT_DEFAULT, Look::still("kame")},
+       {KAME_STAT_SHOUTAI, Look::animated("kame_shoutai", [this] { turtle.show(KAME_STAT_GOHOME); })},
+       {KAME_STAT_GOHOME, Look::animated("kame_gohome", [this] { toClear(0); })}}};
+  static Actor<BullyStat> bully(rt::Container& owner, const std::string& name) {
+    return {owner,
+            {{BULLY_STAT_DEFAULT, Look::still(name)}, {BULLY_STAT_NIGERU, Look::animated(name + "_nigeru")}}};
   }
+  const Actor<BullyStat> matsuo = bully(*this, "matsuo");
+  const Actor<BullyStat> takeo = bully(*this, "takeo");
+  const Actor<BullyStat> umeo = bully(*this, "umeo");
 
   rt::Clip& start_btn = part("start_btn");
   rt::Clip& kame = part("kame");
   rt::Clip& kozakana = part("kozakana");
   rt::Clip& wakame = part("wakame");
   rt::Clip& sakana_oomono = part("sakana_oomono");
-  rt::Clip& matsuo = part("matsuo");
-  rt::Clip& takeo = part("takeo");
-  rt::Clip& umeo = part("umeo");
 
   FrameCounter startFrameCounter;
   ShStat shStat = SH_STAT_DEFAULT;
