@@ -1,0 +1,232 @@
+#include <functional>
+#include <utility>
+
+#include "game/vorlostage/PuzzleStage.h"
+
+namespace vorlo {
+namespace {
+
+/// The balloon tree. The brother's balloon is caught in a branch just out of reach; only the two of them
+/// together, one on the other's shoulders, can get it down.
+class VorloStage11 final : public PuzzleStage {
+ public:
+  VorloStage11(Main& main, GameScene& scene)
+      : PuzzleStage(main, scene, 11,
+                    {.gameOver = {{0}, {1}, {2}, {3}, {}}, .clear = {{4}}, .lockScrolling = true}) {
+    initItem("HASHIGO");
+    initItem("OTOUTO");
+    ANSWER_CUE(call_endShJump);
+    ANSWER_CUE(call_endKinobori);
+    ANSWER_CUE(call_shKinobori);
+    answer("call_treeVibrate", [] {});
+    ANSWER_CUE(call_endShHashigo);
+    ANSWER_CUE(call_getBaloon);
+    ANSWER_CUE(call_endKataguruma);
+    ANSWER_CUE(call_endOtoutoKinobori);
+    ANSWER_CUE(call_nekoGetBaloon);
+    ANSWER_CUE(call_endNekoRun);
+    ANSWER_CUE(call_endFallBaloon);
+    answer("call_flyBaloon", [this] { playSE(SoundMaster::SE_Boke); });
+  }
+
+ private:
+  enum BadEnding { FLOWN_OFF, CAT, LADDER, BROTHER_ALONE };
+  /// The failed climb is seen on the way; no ending brings it.
+  static constexpr int CARD_KINOBORI = 5;
+
+  enum ShStat {
+    SH_STAT_JUMP,
+    SH_STAT_STANDBY,
+    SH_STAT_KINOBORI,     // trying to climb the trunk
+    SH_STAT_HASHIGO,      // up the ladder
+    SH_STAT_HASHIGO_BAD,  // never reached
+    SH_STAT_BAD1,         // watching the balloon go
+    SH_STAT_KATAGURUMA,   // the shoulder ride stands in for him
+    SH_STAT_BAD2,         // wearing what is left of it
+  };
+  enum OtoutoStat { OTOUTO_STAT_DEFAULT, OTOUTO_STAT_KATAGURUMA, OTOUTO_STAT_KINOBORI };
+  enum NekoStat { NEKO_STAT_HIDE, NEKO_STAT_TOUJOU, NEKO_STAT_RUN };
+  enum BaloonStat { BALOON_STAT_DEFAULT, BALOON_STAT_FLY, BALOON_STAT_BURST, BALOON_STAT_NONE };
+
+  void start() override {
+    onFreeTap(part("hashigo_mc"), [this] { pickUpProp("HASHIGO", "hashigo_mc"); });
+    onFreeTap(part("baloon_mc"), [this] { event_baloon_mc(); });
+    onFreeTap(part("neko_hide_mc"), [this] { event_neko_hide_mc(); });
+    onFreeTap(part("neko_toujou_mc"), [this] { setNekoStat(NEKO_STAT_RUN); });
+    onFreeTap(part("tree_tap"), [this] { setShStat(SH_STAT_KINOBORI); });
+    onFreeTap(sh_mc, [this] { setShStat(SH_STAT_JUMP); });
+    onFreeTap(part("otouto_mc"), [this] { pickUpProp("OTOUTO", "otouto_mc"); });
+    setShStat(SH_STAT_JUMP);
+    setOtoutoStat(OTOUTO_STAT_DEFAULT);
+    setNekoStat(NEKO_STAT_HIDE);
+    setBaloonStat(BALOON_STAT_DEFAULT);
+    kataguruma_mc.hide();
+  }
+
+  // ---- What the player does ----
+
+  /// Taps count only while everyone waits: the hero standing, the balloon in the tree, the brother on the
+  /// ground, and the cat at most peeping out.
+  bool everyoneWaits() const {
+    return shStat == SH_STAT_STANDBY && baloonStat == BALOON_STAT_DEFAULT && otoutoStat == OTOUTO_STAT_DEFAULT &&
+           nekoStat != NEKO_STAT_RUN;
+  }
+
+  void onFreeTap(rt::Clip& target, std::function<void()> handler) {
+    onTap(target, [this, handler = std::move(handler)] {
+      if (!isEnding() && everyoneWaits()) handler();
+    });
+  }
+
+  void pickUpProp(const std::string& id, std::string_view name) {
+    if (pickUp(id)) part(name).hide();
+  }
+
+  void event_baloon_mc() {
+    setBaloonStat(BALOON_STAT_FLY);
+    setShStat(SH_STAT_BAD1);
+    toGameOver(FLOWN_OFF, 1.5);
+    playSE(SoundMaster::SE_Puyon);
+  }
+
+  void event_neko_hide_mc() {
+    animate(part("tree_shigemi_mc"));
+    setNekoStat(NEKO_STAT_TOUJOU);
+    playSE(SoundMaster::SE_Cat);
+    playSE(SoundMaster::SE_Bush);
+  }
+
+  // Drops look only at the hero, so they race a cat that is already on its way.
+  bool takeDrop(const Drop& drop) override {
+    const bool ready = shStat == SH_STAT_STANDBY;
+    if (drop.of("HASHIGO")) {
+      if (!ready || !drop.on(part("itemUse_area1"))) return false;
+      setShStat(SH_STAT_HASHIGO);
+      return true;
+    }
+    if (!drop.of("OTOUTO")) return false;
+    if (drop.on(part("itemUse_area_sh"))) {
+      if (!ready) return false;
+      setShStat(SH_STAT_KATAGURUMA);
+      animate(kataguruma_mc);
+      return true;
+    }
+    if (!ready || !drop.on(part("itemUse_area2"))) return false;
+    setOtoutoStat(OTOUTO_STAT_KINOBORI);
+    sh_mc.setScaleX(-sh_mc.scaleX());
+    return true;
+  }
+
+  // ---- What the clips report ----
+
+  void call_endShJump() { setShStat(SH_STAT_STANDBY); }
+
+  void call_endKinobori() {
+    setShStat(SH_STAT_STANDBY);
+    earnCard(CARD_KINOBORI);
+  }
+
+  void call_shKinobori() {
+    part("eda_mc").hide();
+    setBaloonStat(BALOON_STAT_NONE);
+  }
+
+  void call_endShHashigo() {
+    setBaloonStat(BALOON_STAT_FLY);
+    toGameOver(LADDER, 1.5);
+  }
+
+  void call_getBaloon() { part("baloon_mc").hide(); }
+  void call_endKataguruma() { toClear(0, 1); }
+
+  void call_endOtoutoKinobori() {
+    setBaloonStat(BALOON_STAT_FLY);
+    setShStat(SH_STAT_BAD1);
+    toGameOver(BROTHER_ALONE, 1.5);
+  }
+
+  void call_nekoGetBaloon() {
+    setBaloonStat(BALOON_STAT_BURST);
+    setShStat(SH_STAT_BAD1);
+  }
+
+  void call_endNekoRun() { toGameOver(CAT, 0.5); }
+
+  void call_endFallBaloon() {
+    setShStat(SH_STAT_BAD2);
+    playSE(SoundMaster::SE_Boke);
+  }
+
+  // ---- The actors ----
+
+  void setShStat(ShStat stat) {
+    const bool wasStanding = shStat == SH_STAT_STANDBY;
+    shStat = stat;
+    hideParts(*this, {"sh_hashigo_mc", "sh_kinobori_mc", "sh_mc", "sh_bad1", "sh_bad2"});
+    switch (stat) {
+      case SH_STAT_JUMP: return animate(sh_mc);
+      case SH_STAT_STANDBY:
+        sh_mc.show();
+        // Back from anything else, he rests on the jump's last frame, which is the standing pose.
+        if (!wasStanding) sh_mc.gotoAndStop(sh_mc.totalFrames());
+        return;
+      case SH_STAT_KINOBORI: return animate(part("sh_kinobori_mc"));
+      case SH_STAT_HASHIGO: return animate(part("sh_hashigo_mc"));
+      case SH_STAT_HASHIGO_BAD: return part("sh_hashigo_mc").show();
+      case SH_STAT_BAD1: return part("sh_bad1").show();
+      case SH_STAT_KATAGURUMA: return;
+      case SH_STAT_BAD2: return part("sh_bad2").show();
+    }
+  }
+
+  void setOtoutoStat(OtoutoStat stat) {
+    otoutoStat = stat;
+    hideParts(*this, {"otouto_mc", "otouto_kinobori_mc"});
+    switch (stat) {
+      case OTOUTO_STAT_DEFAULT: return part("otouto_mc").show();
+      case OTOUTO_STAT_KATAGURUMA: return;
+      case OTOUTO_STAT_KINOBORI:
+        animate(part("otouto_kinobori_mc"));
+        part("eda_mc").hide();
+        return setBaloonStat(BALOON_STAT_NONE);
+    }
+  }
+
+  void setNekoStat(NekoStat stat) {
+    nekoStat = stat;
+    hideParts(*this, {"neko_hide_mc", "neko_toujou_mc", "neko_run_mc"});
+    switch (stat) {
+      case NEKO_STAT_HIDE: return part("neko_hide_mc").show();
+      case NEKO_STAT_TOUJOU: return animate(part("neko_toujou_mc"));
+      case NEKO_STAT_RUN: return animate(part("neko_run_mc"));
+    }
+  }
+
+  void setBaloonStat(BaloonStat stat) {
+    baloonStat = stat;
+    hideParts(*this, {"baloon_mc", "baloon_fly_mc", "baloon_burst"});
+    switch (stat) {
+      case BALOON_STAT_DEFAULT: return part("baloon_mc").show();
+      case BALOON_STAT_FLY:
+        animate(part("baloon_fly_mc"));
+        return scene.closeHeader();
+      case BALOON_STAT_BURST:
+        animate(part("baloon_burst"));
+        return playSE(SoundMaster::SE_Burst);
+      case BALOON_STAT_NONE: return;
+    }
+  }
+
+  rt::Clip& sh_mc = part("sh_mc");
+  rt::Clip& kataguruma_mc = part("kataguruma_mc");
+
+  ShStat shStat = SH_STAT_JUMP;
+  OtoutoStat otoutoStat = OTOUTO_STAT_DEFAULT;
+  NekoStat nekoStat = NEKO_STAT_HIDE;
+  BaloonStat baloonStat = BALOON_STAT_DEFAULT;
+};
+
+const auto registered = StageRegistry::add<VorloStage11>(11);
+
+}  // namespace
+}  // namespace vorlo
