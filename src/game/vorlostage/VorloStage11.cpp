@@ -12,13 +12,13 @@ class VorloStage11 final : public PuzzleStage {
  public:
   VorloStage11(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 11,
-                    {.gameOver = {{0}, {1}, {2}, {3}, {}}, .clear = {{4}}, .lockScrolling = true}) {
+                    {.gameOver = {{0}, {1}, {2}, {3}}, .clear = {{4}}, .lockScrolling = true}) {
     initItem("HASHIGO");
     initItem("OTOUTO");
     ANSWER_CUE(call_endShJump);
     ANSWER_CUE(call_endKinobori);
     ANSWER_CUE(call_shKinobori);
-    answer("call_treeVibrate", [] {});
+    answer("call_treeVibrate", [] {});  // the clip shakes the branch itself
     ANSWER_CUE(call_endShHashigo);
     ANSWER_CUE(call_getBaloon);
     ANSWER_CUE(call_endKataguruma);
@@ -68,8 +68,8 @@ class VorloStage11 final : public PuzzleStage {
   /// Taps count only while everyone waits: the hero standing, the balloon in the tree, the brother on the
   /// ground, and the cat at most peeping out.
   bool everyoneWaits() const {
-    return shStat == SH_STAT_STANDBY && baloonStat == BALOON_STAT_DEFAULT && otoutoStat == OTOUTO_STAT_DEFAULT &&
-           nekoStat != NEKO_STAT_RUN;
+    return shStat == SH_STAT_STANDBY && baloonStat == BALOON_STAT_DEFAULT &&
+           otoutoStat == OTOUTO_STAT_DEFAULT && nekoStat != NEKO_STAT_RUN;
   }
 
   void onFreeTap(rt::Clip& target, std::function<void()> handler) {
@@ -207,12 +207,8 @@ class VorloStage11 final : public PuzzleStage {
     hideParts(*this, {"baloon_mc", "baloon_fly_mc", "baloon_burst"});
     switch (stat) {
       case BALOON_STAT_DEFAULT: return part("baloon_mc").show();
-      case BALOON_STAT_FLY:
-        animate(part("baloon_fly_mc"));
-        return scene.closeHeader();
-      case BALOON_STAT_BURST:
-        animate(part("baloon_burst"));
-        return playSE(SoundMaster::SE_Burst);
+      case BALOON_STAT_FLY: animate(part("baloon_fly_mc")); return scene.closeHeader();
+      case BALOON_STAT_BURST: animate(part("baloon_burst")); return playSE(SoundMaster::SE_Burst);
       case BALOON_STAT_NONE: return;
     }
   }
