@@ -1,6 +1,7 @@
 #include <functional>
 #include <utility>
 
+#include "game/vorlostage/Actor.h"
 #include "game/vorlostage/PuzzleStage.h"
 
 namespace vorlo {
@@ -16,16 +17,10 @@ class VorloStage11 final : public PuzzleStage {
     initItem("HASHIGO");
     initItem("OTOUTO");
     ANSWER_CUE(call_endShJump);
-    ANSWER_CUE(call_endKinobori);
     ANSWER_CUE(call_shKinobori);
     answer("call_treeVibrate", [] {});  // the clip shakes the branch itself
-    ANSWER_CUE(call_endShHashigo);
     ANSWER_CUE(call_getBaloon);
-    ANSWER_CUE(call_endKataguruma);
-    ANSWER_CUE(call_endOtoutoKinobori);
     ANSWER_CUE(call_nekoGetBaloon);
-    ANSWER_CUE(call_endNekoRun);
-    ANSWER_CUE(call_endFallBaloon);
     answer("call_flyBaloon", [this] { playSE(SoundMaster::SE_Boke); });
   }
 
@@ -108,7 +103,7 @@ class VorloStage11 final : public PuzzleStage {
     if (drop.on(part("itemUse_area_sh"))) {
       if (!ready) return false;
       setShStat(SH_STAT_KATAGURUMA);
-      animate(kataguruma_mc);
+      animate(kataguruma_mc, [this] { toClear(0, 1); });
       return true;
     }
     if (!ready || !drop.on(part("itemUse_area2"))) return false;
@@ -121,38 +116,37 @@ class VorloStage11 final : public PuzzleStage {
 
   void call_endShJump() { setShStat(SH_STAT_STANDBY); }
 
-  void call_endKinobori() {
-    setShStat(SH_STAT_STANDBY);
-    earnCard(CARD_KINOBORI);
-  }
-
   void call_shKinobori() {
     part("eda_mc").hide();
     setBaloonStat(BALOON_STAT_NONE);
   }
 
-  void call_endShHashigo() {
-    setBaloonStat(BALOON_STAT_FLY);
-    toGameOver(LADDER, 1.5);
-  }
-
   void call_getBaloon() { part("baloon_mc").hide(); }
-  void call_endKataguruma() { toClear(0, 1); }
-
-  void call_endOtoutoKinobori() {
-    setBaloonStat(BALOON_STAT_FLY);
-    setShStat(SH_STAT_BAD1);
-    toGameOver(BROTHER_ALONE, 1.5);
-  }
 
   void call_nekoGetBaloon() {
     setBaloonStat(BALOON_STAT_BURST);
     setShStat(SH_STAT_BAD1);
   }
 
-  void call_endNekoRun() { toGameOver(CAT, 0.5); }
+  // ---- What follows an animation ----
 
-  void call_endFallBaloon() {
+  void climbFailed() {
+    setShStat(SH_STAT_STANDBY);
+    earnCard(CARD_KINOBORI);
+  }
+
+  void ladderShookItLoose() {
+    setBaloonStat(BALOON_STAT_FLY);
+    toGameOver(LADDER, 1.5);
+  }
+
+  void brotherLostIt() {
+    setBaloonStat(BALOON_STAT_FLY);
+    setShStat(SH_STAT_BAD1);
+    toGameOver(BROTHER_ALONE, 1.5);
+  }
+
+  void scrapLanded() {
     setShStat(SH_STAT_BAD2);
     playSE(SoundMaster::SE_Boke);
   }
@@ -162,56 +156,58 @@ class VorloStage11 final : public PuzzleStage {
   void setShStat(ShStat stat) {
     const bool wasStanding = shStat == SH_STAT_STANDBY;
     shStat = stat;
-    hideParts(*this, {"sh_hashigo_mc", "sh_kinobori_mc", "sh_mc", "sh_bad1", "sh_bad2"});
-    switch (stat) {
-      case SH_STAT_JUMP: return animate(sh_mc);
-      case SH_STAT_STANDBY:
-        sh_mc.show();
-        // Back from anything else, he rests on the jump's last frame, which is the standing pose.
-        if (!wasStanding) sh_mc.gotoAndStop(sh_mc.totalFrames());
-        return;
-      case SH_STAT_KINOBORI: return animate(part("sh_kinobori_mc"));
-      case SH_STAT_HASHIGO: return animate(part("sh_hashigo_mc"));
-      case SH_STAT_HASHIGO_BAD: return part("sh_hashigo_mc").show();
-      case SH_STAT_BAD1: return part("sh_bad1").show();
-      case SH_STAT_KATAGURUMA: return;
-      case SH_STAT_BAD2: return part("sh_bad2").show();
-    }
+    hero_.show(stat);
+    // Back from anything else, he rests on the jump's last frame, which is the standing pose.
+    if (stat == SH_STAT_STANDBY && !wasStanding) sh_mc.gotoAndStop(sh_mc.totalFrames());
   }
 
   void setOtoutoStat(OtoutoStat stat) {
     otoutoStat = stat;
-    hideParts(*this, {"otouto_mc", "otouto_kinobori_mc"});
-    switch (stat) {
-      case OTOUTO_STAT_DEFAULT: return part("otouto_mc").show();
-      case OTOUTO_STAT_KATAGURUMA: return;
-      case OTOUTO_STAT_KINOBORI:
-        animate(part("otouto_kinobori_mc"));
-        part("eda_mc").hide();
-        return setBaloonStat(BALOON_STAT_NONE);
-    }
+    brother_.show(stat);
+    if (stat != OTOUTO_STAT_KINOBORI) return;
+    part("eda_mc").hide();
+    setBaloonStat(BALOON_STAT_NONE);
   }
 
   void setNekoStat(NekoStat stat) {
     nekoStat = stat;
-    hideParts(*this, {"neko_hide_mc", "neko_toujou_mc", "neko_run_mc"});
-    switch (stat) {
-      case NEKO_STAT_HIDE: return part("neko_hide_mc").show();
-      case NEKO_STAT_TOUJOU: return animate(part("neko_toujou_mc"));
-      case NEKO_STAT_RUN: return animate(part("neko_run_mc"));
-    }
+    cat_.show(stat);
   }
 
   void setBaloonStat(BaloonStat stat) {
     baloonStat = stat;
-    hideParts(*this, {"baloon_mc", "baloon_fly_mc", "baloon_burst"});
-    switch (stat) {
-      case BALOON_STAT_DEFAULT: return part("baloon_mc").show();
-      case BALOON_STAT_FLY: animate(part("baloon_fly_mc")); return scene.closeHeader();
-      case BALOON_STAT_BURST: animate(part("baloon_burst")); return playSE(SoundMaster::SE_Burst);
-      case BALOON_STAT_NONE: return;
-    }
+    balloon_.show(stat);
+    if (stat == BALOON_STAT_FLY) scene.closeHeader();
+    if (stat == BALOON_STAT_BURST) playSE(SoundMaster::SE_Burst);
   }
+
+  // The shoulder ride is not one of the hero's clips, so no change of his state hides it.
+  const Actor<ShStat> hero_{
+      *this,
+      {{SH_STAT_JUMP, Look::animated("sh_mc")},
+       {SH_STAT_STANDBY, Look::still("sh_mc")},
+       {SH_STAT_KINOBORI, Look::animated("sh_kinobori_mc", [this] { climbFailed(); })},
+       {SH_STAT_HASHIGO, Look::animated("sh_hashigo_mc", [this] { ladderShookItLoose(); })},
+       {SH_STAT_HASHIGO_BAD, Look::still("sh_hashigo_mc")},
+       {SH_STAT_BAD1, Look::still("sh_bad1")},
+       {SH_STAT_KATAGURUMA, Look::none()},
+       {SH_STAT_BAD2, Look::still("sh_bad2")}}};
+  const Actor<OtoutoStat> brother_{
+      *this,
+      {{OTOUTO_STAT_DEFAULT, Look::still("otouto_mc")},
+       {OTOUTO_STAT_KATAGURUMA, Look::none()},
+       {OTOUTO_STAT_KINOBORI, Look::animated("otouto_kinobori_mc", [this] { brotherLostIt(); })}}};
+  const Actor<NekoStat> cat_{
+      *this,
+      {{NEKO_STAT_HIDE, Look::still("neko_hide_mc")},
+       {NEKO_STAT_TOUJOU, Look::animated("neko_toujou_mc")},
+       {NEKO_STAT_RUN, Look::animated("neko_run_mc", [this] { toGameOver(CAT, 0.5); })}}};
+  const Actor<BaloonStat> balloon_{
+      *this,
+      {{BALOON_STAT_DEFAULT, Look::still("baloon_mc")},
+       {BALOON_STAT_FLY, Look::animated("baloon_fly_mc")},
+       {BALOON_STAT_BURST, Look::animated("baloon_burst", [this] { scrapLanded(); })},
+       {BALOON_STAT_NONE, Look::none()}}};
 
   rt::Clip& sh_mc = part("sh_mc");
   rt::Clip& kataguruma_mc = part("kataguruma_mc");
