@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/lib/SoundNames.h"
+#include "game/lib/SoundMaster.h"
 
 namespace vorlo {
 
@@ -79,8 +79,8 @@ void WalkRoom::crash(std::string_view label, MirrorHost::Ending ending) {
   fail.moveTo(sh_mc.position());
   fail.gotoAndStop(label);
   host().crashed(ending);
-  if (ending == MirrorHost::GLASS) host().playRoomSE(SoundNames::SE_GlassBreak2);
-  host().playRoomSE(SoundNames::SE_Kick);
+  if (ending == MirrorHost::GLASS) host().playRoomSE(SoundMaster::SE_GlassBreak2);
+  host().playRoomSE(SoundMaster::SE_Kick);
 }
 
 void ThreeMirrorRoom::start(MirrorHost& host) {
@@ -115,7 +115,7 @@ void ThreeMirrorRoom::runIntoGlass(int mirror, std::string_view fall, MirrorHost
 
 void ThreeMirrorRoom::runThrough(int mirror, std::string_view marker) {
   choose(mirror, "FRAME_ATARI", marker, 48, [this] { host().setToNext(); });
-  host().playRoomSE(SoundNames::SE_RunEcho);
+  host().playRoomSE(SoundMaster::SE_RunEcho);
 }
 
 }  // namespace vorlo

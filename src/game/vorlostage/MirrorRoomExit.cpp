@@ -1,7 +1,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/lib/SoundNames.h"
+#include "game/lib/SoundMaster.h"
 #include "game/vorlostage/MirrorRooms.h"
 
 namespace vorlo {
@@ -55,8 +55,8 @@ void MirrorRoom3::choose(int choice) {
 
 void MirrorRoom3::call_endFailRun() {
   host().crashed(MirrorHost::GLASS);
-  host().playRoomSE(SoundNames::SE_GlassBreak2);
-  host().playRoomSE(SoundNames::SE_Kick);
+  host().playRoomSE(SoundMaster::SE_GlassBreak2);
+  host().playRoomSE(SoundMaster::SE_Kick);
 }
 
 }  // namespace vorlo

@@ -1,6 +1,6 @@
 #include "game/vorlostage/MirrorRooms.h"
 
-#include "game/lib/SoundNames.h"
+#include "game/lib/SoundMaster.h"
 
 namespace vorlo {
 
@@ -28,7 +28,7 @@ bool MirrorRoom1::setShPiman() {
   if (!mayChoose()) return false;
   setShStat(SH_STAT_PIMAN);
   for (const char* mirror : {"mirror2", "mirror1", "mirror0"}) pose(mirror, "FRAME_PIMAN");
-  host().playRoomSE(SoundNames::SE_Eat);
+  host().playRoomSE(SoundMaster::SE_Eat);
   return true;
 }
 
