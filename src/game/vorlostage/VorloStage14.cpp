@@ -1,3 +1,4 @@
+#include "game/vorlostage/Actor.h"
 #include "game/vorlostage/PuzzleStage.h"
 
 namespace vorlo {
@@ -10,13 +11,10 @@ class VorloStage14 final : public PuzzleStage {
   VorloStage14(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 14,
                     {.gameOver = {{0}, {1}, {2}, {3}}, .clear = {{4}}, .lockScrolling = true}) {
-    ANSWER_CUE(call_endChair);
-    ANSWER_CUE(call_endWindowOpen);
     ANSWER_CUE(call_kuwagataFly);
     ANSWER_CUE(call_akiraWin);
     ANSWER_CUE(call_endLoseBattle);
     ANSWER_CUE(call_akiraMakesou);
-    ANSWER_CUE(call_endWinBattle);
   }
 
  private:
@@ -75,13 +73,13 @@ class VorloStage14 final : public PuzzleStage {
   void event_desk_tap() {
     if (!tapsAllowed() || chairTapFlg) return;
     chairTapFlg = true;
-    animate(part("chair_mc"));
+    animate(part("chair_mc"), [this] { chairPulled(); });
   }
 
   void event_window_mc() {
     if (!tapsAllowed() || windowTapFlg) return;
     windowTapFlg = true;
-    animate(part("window_mc"));
+    animate(part("window_mc"), [this] { windowOpenedFlg = true; });
     playSE(SoundMaster::SE_SlideDoor);
   }
 
@@ -125,7 +123,7 @@ class VorloStage14 final : public PuzzleStage {
       toGameOver(LOST_THE_FIGHT, 3.5);
     } else {
       setGoldKabutoStat(GOLDKABUTO_STAT_BATTLE);
-      animate(part("winbattle_mc"));
+      animate(part("winbattle_mc"), [this] { wonTheFight(); });
       toClear(0, 3.5);
     }
   }
@@ -182,7 +180,6 @@ class VorloStage14 final : public PuzzleStage {
     } else if (onWindow) {
       // It flies off whether the window is open or not.
       setKuwagataStat(KUWAGATA_STAT_WINDOW);
-      animate(part("kuwagata_nigeru_mc"));
       toGameOver(FLEW_OFF, 2);
     } else if (onHero) {
       setKuwagataStat(KUWAGATA_STAT_SH);
@@ -195,18 +192,17 @@ class VorloStage14 final : public PuzzleStage {
 
   // ---- What the clips report ----
 
-  void call_endChair() {
+  void chairPulled() {
     chairPullFlg = true;
     animate(part("banana_fall_mc"));
   }
 
-  void call_endWindowOpen() { windowOpenedFlg = true; }
   void call_kuwagataFly() { setShStat(SH_STAT_SHOCK); }
   void call_akiraWin() { setAkiraStat(AKIRA_STAT_WIN); }
   void call_endLoseBattle() { setShStat(SH_STAT_LOSE); }
   void call_akiraMakesou() { setAkiraStat(AKIRA_STAT_FUAN); }
 
-  void call_endWinBattle() {
+  void wonTheFight() {
     setShStat(SH_STAT_WIN);
     setAkiraStat(AKIRA_STAT_LOSE);
   }
@@ -222,49 +218,26 @@ class VorloStage14 final : public PuzzleStage {
     }
   }
 
-  void setShStat(ShStat stat) {
-    sh_mc.hide();
-    switch (stat) {
-      case SH_STAT_STANDBY: return pose(sh_mc, "FRAME_STANDBY");
-      case SH_STAT_LOSE: return pose(sh_mc, "FRAME_LOSE");
-      case SH_STAT_WIN: return pose(sh_mc, "FRAME_WIN");
-      case SH_STAT_BANANA: return animatePose(sh_mc, "FRAME_BANANA_BAD");
-      case SH_STAT_KUWAGATA: return pose(sh_mc, "FRAME_KUWAGATA");
-      case SH_STAT_SHOCK: return animatePose(sh_mc, "FRAME_SHOCK");
-    }
-  }
+  void setShStat(ShStat stat) { hero.show(stat); }
 
   void setAkiraStat(AkiraStat stat) {
-    akira_mc.hide();
-    switch (stat) {
-      case AKIRA_STAT_STANDBY: pose(akira_mc, "FRAME_STANDBY"); return akira_mc.part("_in").gotoAndStop(1);
-      case AKIRA_STAT_BATTLE: return animatePose(akira_mc, "FRAME_STANDBY");
-      case AKIRA_STAT_LOSE: return pose(akira_mc, "FRAME_LOSE");
-      case AKIRA_STAT_WIN: return pose(akira_mc, "FRAME_WIN");
-      case AKIRA_STAT_FUAN: return pose(akira_mc, "FRAME_FUAN");
-    }
+    akira.show(stat);
+    // Before the fight he only boasts: his cheering waits on its frame 1.
+    if (stat == AKIRA_STAT_STANDBY) part("akira_mc._in").gotoAndStop(1);
   }
 
   void setKuwagataStat(KuwagataStat stat) {
     kuwagataStat = stat;
-    hideParts(*this, {"kuwagata_mc", "kuwagata_nigeru_mc", "kuwagata_banana_mc"});
-    if (stat == KUWAGATA_STAT_STANDBY) part("kuwagata_mc").show();
-    if (stat == KUWAGATA_STAT_BANANA) part("kuwagata_banana_mc").show();
+    kuwagata.show(stat);
   }
 
   void setGoldKabutoStat(GoldKabutoStat stat) {
     goldkabutoStat = stat;
     rt::Clip& arriving = part("goldkabuto_toujou_mc");
-    hideParts(*this, {"goldkabuto_toujou_mc", "goldkabuto_mc", "goldkabuto_sh_mc"});
-    if (stat == GOLDKABUTO_STAT_STANDBY) part("goldkabuto_mc").show();
-    if (stat == GOLDKABUTO_STAT_SH) part("goldkabuto_sh_mc").show();
-    if (stat != GOLDKABUTO_STAT_TOUJOU) return;
     // It flies in once; after that it only shows on the sill again.
-    if (arriving.currentFrame() == 1) {
-      animate(arriving);
-    } else {
-      arriving.show();
-    }
+    const bool arrived = arriving.currentFrame() != 1;
+    goldKabuto.show(stat);
+    if (stat == GOLDKABUTO_STAT_TOUJOU && !arrived) animate(arriving);
   }
 
   void setKabutoStat(KabutoStat stat) { part("kabuto_mc").setVisible(stat == KABUTO_STAT_STANDBY); }
@@ -274,8 +247,34 @@ class VorloStage14 final : public PuzzleStage {
     part("banana_put_mc").setVisible(stat == BANANA_STAT_PUT);
   }
 
-  rt::Clip& sh_mc = part("sh_mc");
-  rt::Clip& akira_mc = part("akira_mc");
+  const Actor<ShStat> hero{*this,
+                           {{SH_STAT_STANDBY, Look::posed("sh_mc", "FRAME_STANDBY")},
+                            {SH_STAT_LOSE, Look::posed("sh_mc", "FRAME_LOSE")},
+                            {SH_STAT_WIN, Look::posed("sh_mc", "FRAME_WIN")},
+                            {SH_STAT_BANANA, Look::poseAnimated("sh_mc", "FRAME_BANANA_BAD")},
+                            {SH_STAT_KUWAGATA, Look::posed("sh_mc", "FRAME_KUWAGATA")},
+                            {SH_STAT_SHOCK, Look::poseAnimated("sh_mc", "FRAME_SHOCK")}}};
+  const Actor<AkiraStat> akira{*this,
+                               {{AKIRA_STAT_STANDBY, Look::posed("akira_mc", "FRAME_STANDBY")},
+                                {AKIRA_STAT_LOSE, Look::posed("akira_mc", "FRAME_LOSE")},
+                                {AKIRA_STAT_WIN, Look::posed("akira_mc", "FRAME_WIN")},
+                                {AKIRA_STAT_BATTLE, Look::poseAnimated("akira_mc", "FRAME_STANDBY")},
+                                {AKIRA_STAT_FUAN, Look::posed("akira_mc", "FRAME_FUAN")}}};
+  // A state that shows nothing has the beetle in the bar, on the hero, or in a fight clip.
+  const Actor<KuwagataStat> kuwagata{*this,
+                                     {{KUWAGATA_STAT_NONE, Look::none()},
+                                      {KUWAGATA_STAT_STANDBY, Look::still("kuwagata_mc")},
+                                      {KUWAGATA_STAT_SH, Look::none()},
+                                      {KUWAGATA_STAT_WINDOW, Look::animated("kuwagata_nigeru_mc")},
+                                      {KUWAGATA_STAT_BATTLE, Look::none()},
+                                      {KUWAGATA_STAT_BANANA, Look::still("kuwagata_banana_mc")}}};
+  const Actor<GoldKabutoStat> goldKabuto{*this,
+                                         {{GOLDKABUTO_STAT_HIDE, Look::none()},
+                                          {GOLDKABUTO_STAT_TOUJOU, Look::still("goldkabuto_toujou_mc")},
+                                          {GOLDKABUTO_STAT_NONE, Look::none()},
+                                          {GOLDKABUTO_STAT_STANDBY, Look::still("goldkabuto_mc")},
+                                          {GOLDKABUTO_STAT_BATTLE, Look::none()},
+                                          {GOLDKABUTO_STAT_SH, Look::still("goldkabuto_sh_mc")}}};
   rt::Clip& start_btn = part("start_btn");
 
   KuwagataStat kuwagataStat = KUWAGATA_STAT_STANDBY;
