@@ -24,10 +24,10 @@ class VorloStage14 final : public PuzzleStage {
   enum ShStat { SH_STAT_STANDBY, SH_STAT_LOSE, SH_STAT_WIN, SH_STAT_BANANA, SH_STAT_KUWAGATA, SH_STAT_SHOCK };
   enum AkiraStat { AKIRA_STAT_STANDBY, AKIRA_STAT_LOSE, AKIRA_STAT_WIN, AKIRA_STAT_BATTLE, AKIRA_STAT_FUAN };
   enum KuwagataStat {
-    KUWAGATA_STAT_NONE,     // in the item bar, or gone
-    KUWAGATA_STAT_STANDBY,  // in the hero's corner
-    KUWAGATA_STAT_SH,       // on the hero's nose
-    KUWAGATA_STAT_WINDOW = 4,
+    KUWAGATA_STAT_NONE,        // in the item bar, or gone
+    KUWAGATA_STAT_STANDBY,     // in the hero's corner
+    KUWAGATA_STAT_SH,          // on the hero's nose
+    KUWAGATA_STAT_WINDOW = 4,  // flying off through the window
     KUWAGATA_STAT_BATTLE,
     KUWAGATA_STAT_BANANA,  // eating on the sill
   };
@@ -85,7 +85,7 @@ class VorloStage14 final : public PuzzleStage {
 
   void event_banana_fall_mc() {
     if (!tapsAllowed() || !chairPullFlg || !pickUp("KUSAREBANANA")) return;
-    bananaStat = BANANA_STAT_NONE;
+    setBananaStat(BANANA_STAT_NONE);
     part("banana_fall_mc").hide();
   }
 
