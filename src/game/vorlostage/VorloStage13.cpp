@@ -13,7 +13,7 @@ namespace {
 class VorloStage13 final : public PuzzleStage {
  public:
   VorloStage13(Main& main, GameScene& scene)
-      : PuzzleStage(main, scene, 13, {.gameOver = {{0}, {1}}, .clear = {{2}}}) {
+      : PuzzleStage(main, scene, 13, {.gameOver = {{0}, {1}}, .clear = {{2}}, .lockScrolling = true}) {
     ANSWER_CUE(call_eatCake);
     ANSWER_CUE(call_eatCake2);
     ANSWER_CUE(call_eatIce2);
