@@ -22,6 +22,7 @@ class VorloStage23 final : public PuzzleStage {
     ANSWER_CUE(call_moveStage1);
     ANSWER_CUE(call_moveStage2);
     ANSWER_CUE(call_lightUp2);
+    ANSWER_CUE(call_endLightUp2);
     ANSWER_CUE(call_lightUp3);
     ANSWER_CUE(call_ichigoFall);
     ANSWER_CUE(call_endManpuku);
@@ -255,9 +256,9 @@ class VorloStage23 final : public PuzzleStage {
     return true;
   }
 
-  void call_lightUp2() {
-    lightUp(2, [this] { lightsOut(2, SH_STAT_TO3); });
-  }
+  void call_lightUp2() { lightUp(2, {}); }
+  // The frame after it is where the light rests when he looks twice, so this is not the clip's end.
+  void call_endLightUp2() { lightsOut(2, SH_STAT_TO3); }
 
   void startled() {
     lightOff(2);
