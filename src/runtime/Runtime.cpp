@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/assets/Library.h"
 #include "runtime/display/TextField.h"
 #include "runtime/host/Clock.h"
 #include "runtime/host/Http.h"
@@ -76,6 +77,7 @@ void Runtime::record(DrawList& list) {
 }
 
 void Runtime::prepare() {
+  library_.release();
   if (!picturesWanted.hasListeners()) return;
   std::vector<PictureUse> uses;
   surface_->listPictures(uses, 1);

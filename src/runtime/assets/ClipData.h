@@ -110,6 +110,8 @@ struct ClipData {
   std::string className;
   std::optional<Window> window;
   std::vector<std::unique_ptr<const ClipData>> writtenInPlace;
+  /// What holds it and all that it points into. A clip made from it keeps that alive.
+  std::weak_ptr<const void> keeper;
 };
 
 }  // namespace rt

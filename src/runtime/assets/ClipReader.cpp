@@ -159,6 +159,7 @@ class ClipReader {
 
   ClipData& newInnerClip(const Node& node) {
     auto inner = std::make_unique<ClipData>(ClipData{clip_.name, node.where()});
+    inner->keeper = clip_.keeper;
     ClipData& result = *inner;
     clip_.writtenInPlace.push_back(std::move(inner));
     return result;
@@ -229,6 +230,7 @@ class ClipReader {
 ClipData readClip(const std::string& name, const Node& definition, Library& library) {
   definition.allowOnly(kTimelineKeys + " touch params size center zoom");
   ClipData clip{name};
+  clip.keeper = library.keeper();
   if (const Node* touch = definition.find("touch")) clip.touches = readTouches(touch->text(), *touch);
   if (const Node* size = definition.find("size")) {
     const double zoom = definition.number("zoom", 1);

@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kPalette = "assets/palette.yaml";
+// There are many stages, each seen on its own; the rest is little and seen all the time.
+const fs::path kStages = "stages";
 
 std::string kindName(AssetKind kind) {
   return kind == AssetKind::Drawing ? "drawing" : kind == AssetKind::Clip ? "clip" : "puppet";
@@ -40,31 +42,48 @@ auto& cached(Map& map, const typename Map::key_type& key, Make make) {
   return found->second;
 }
 
-/// Marks an entry as being read, to catch one that is made of itself.
+/// Marks an entry as being read, to catch one that is made of itself, and what it is read into.
+template <class Shelf>
 class Reading {
  public:
-  Reading(std::set<const Library::Entry*>& reading, const Library::Entry& entry)
-      : reading_(reading), entry_(entry) {
+  Reading(std::set<const Library::Entry*>& reading, std::vector<std::shared_ptr<Shelf>>& shelves,
+          const Library::Entry& entry, std::shared_ptr<Shelf> shelf)
+      : reading_(reading), shelves_(shelves), entry_(entry) {
     if (!reading.insert(&entry).second) throw AssetError(entry.where, "'" + entry.name + "' contains itself");
+    shelves.push_back(std::move(shelf));
   }
-  ~Reading() { reading_.erase(&entry_); }
+  ~Reading() {
+    reading_.erase(&entry_);
+    shelves_.pop_back();
+  }
 
  private:
   std::set<const Library::Entry*>& reading_;
+  std::vector<std::shared_ptr<Shelf>>& shelves_;
   const Library::Entry& entry_;
 };
 
 }  // namespace
 
-struct Library::Cache {
+/// What was read from one folder. Clips made from it hold it, so that it lasts as long as they do.
+struct Library::Shelf {
   std::map<std::string, Node> files;
   std::map<std::string, DrawingSheet> sheets;
   std::map<const Entry*, ClipData> clips;
   std::deque<ClipData> filledTemplates;
   std::map<const Entry*, Rig> rigs;
   std::map<std::string, PicturePtr> svgs;  ///< by document, so that equal drawings share their pixels
+  /// Other folders' shelves, which its clips and puppets point into.
+  std::set<std::shared_ptr<Shelf>> leansOn;
+};
+
+struct Library::Cache {
+  const std::shared_ptr<Shelf> everywhere = std::make_shared<Shelf>();
+  std::map<std::string, std::weak_ptr<Shelf>> shelves;  ///< of the stages' folders, while they last
+  std::set<std::shared_ptr<Shelf>> held;                ///< until the next release
   std::map<std::string, std::shared_ptr<const Sound>> sounds;
   std::set<const Entry*> reading;
+  std::vector<std::shared_ptr<Shelf>> shelvesReading;
 };
 
 Library::Library(const Files& files, Rasteriser& rasteriser)
@@ -87,6 +106,7 @@ void Library::index() {
     const std::string file = "assets/" + path.string();
     const std::string folder =
         std::distance(path.begin(), path.end()) > 2 ? path.parent_path().filename().string() : "";
+    if (!folder.empty() && *path.begin() == kStages) stageFolders_.insert(folder);
     const auto add = [&](AssetKind kind, std::string name, int line) {
       const Entry* twin = find(kind, name, folder);
       if (twin && twin->folder == folder)
@@ -149,8 +169,31 @@ const Library::Entry& Library::require(AssetKind kind, const Node& name) const {
 
 bool Library::has(AssetKind kind, std::string_view name) const { return findAnywhere(kind, name) != nullptr; }
 
+std::shared_ptr<Library::Shelf> Library::shelf(const std::string& folder) {
+  if (!stageFolders_.contains(folder)) return cache_->everywhere;
+  std::shared_ptr<Shelf> found = cache_->shelves[folder].lock();
+  if (!found) cache_->shelves[folder] = found = std::make_shared<Shelf>();
+  cache_->held.insert(found);
+  if (!cache_->shelvesReading.empty() && cache_->shelvesReading.back() != found)
+    cache_->shelvesReading.back()->leansOn.insert(found);
+  return found;
+}
+
+Library::Shelf& Library::shelfBeingRead() const {
+  return cache_->shelvesReading.empty() ? *cache_->everywhere : *cache_->shelvesReading.back();
+}
+
+std::weak_ptr<const void> Library::keeper() const {
+  return cache_->shelvesReading.empty() ? cache_->everywhere : cache_->shelvesReading.back();
+}
+
+void Library::release() {
+  cache_->held.clear();
+  std::erase_if(cache_->shelves, [](const auto& shelf) { return shelf.second.expired(); });
+}
+
 const Node& Library::yaml(const std::string& file, const std::string& folder) {
-  return cached(cache_->files, file, [&] { return Node::parse(read(file), {file, folder}); });
+  return cached(shelf(folder)->files, file, [&] { return Node::parse(read(file), {file, folder}); });
 }
 
 const Node& Library::definition(const Entry& entry) {
@@ -160,8 +203,9 @@ const Node& Library::definition(const Entry& entry) {
 const ClipData& Library::clip(std::string_view name) { return clip(requireAnywhere(AssetKind::Clip, name)); }
 
 const ClipData& Library::clip(const Entry& entry) {
-  return cached(cache_->clips, &entry, [&] {
-    const Reading reading(cache_->reading, entry);
+  const std::shared_ptr<Shelf> own = shelf(entry.folder);
+  return cached(own->clips, &entry, [&] {
+    const Reading reading(cache_->reading, cache_->shelvesReading, entry, own);
     const Node& node = definition(entry);
     const Node* like = node.find("like");
     if (!like) return readClip(entry.name, filledIn(entry, nullptr), *this);
@@ -172,7 +216,7 @@ const ClipData& Library::clip(const Entry& entry) {
 
 const ClipData& Library::clip(const Entry& entry, const Node& arguments) {
   ClipData filled = readClip(entry.name, filledIn(entry, &arguments), *this);
-  return cache_->filledTemplates.emplace_back(std::move(filled));
+  return shelfBeingRead().filledTemplates.emplace_back(std::move(filled));
 }
 
 Node Library::filledIn(const Entry& entry, const Node* arguments) {
@@ -187,8 +231,9 @@ Node Library::filledIn(const Entry& entry, const Node* arguments) {
 }
 
 const Rig& Library::rig(const Entry& entry) {
-  return cached(cache_->rigs, &entry, [&] {
-    const Reading reading(cache_->reading, entry);
+  const std::shared_ptr<Shelf> own = shelf(entry.folder);
+  return cached(own->rigs, &entry, [&] {
+    const Reading reading(cache_->reading, cache_->shelvesReading, entry, own);
     return readRig(entry.name, definition(entry), *this);
   });
 }
@@ -199,14 +244,20 @@ PicturePtr Library::drawing(std::string_view name) {
 
 PicturePtr Library::drawing(const Entry& entry, const Recolouring& recolouring) {
   const std::string& file = entry.where.file;
-  const DrawingSheet& sheet = cached(cache_->sheets, file, [&] { return DrawingSheet(read(file), file); });
-  return picture(Svg{recoloured(sheet.document(entry.name), recolouring)});
+  const std::shared_ptr<Shelf> own = shelf(entry.folder);
+  const DrawingSheet& sheet = cached(own->sheets, file, [&] { return DrawingSheet(read(file), file); });
+  return picture(Svg{recoloured(sheet.document(entry.name), recolouring)},
+                 cache_->shelvesReading.empty() ? *own : shelfBeingRead());
 }
 
 PicturePtr Library::picture(Picture::Source source) const {
+  return picture(std::move(source), shelfBeingRead());
+}
+
+PicturePtr Library::picture(Picture::Source source, Shelf& shelf) const {
   const auto make = [&] { return std::make_shared<const Picture>(std::move(source), rasteriser_); };
   const Svg* svg = std::get_if<Svg>(&source);
-  return svg ? cached(cache_->svgs, std::string(svg->document), make) : make();
+  return svg ? cached(shelf.svgs, std::string(svg->document), make) : make();
 }
 
 Rgb Library::color(const Node& value) {

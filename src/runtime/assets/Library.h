@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,9 @@ class Node;
 
 enum class AssetKind { Drawing, Clip, Rig };
 
-/// Everything under the data folder, by name, each loaded when it is first asked for and then kept.
+/// Everything under the data folder, by name, each loaded when it is first asked for and then kept: a
+/// stage's own, under `assets/stages`, while anything made from it lives or until `release`, the rest for
+/// good.
 ///
 /// A name in `assets/cast`, `assets/ui` or another folder at that depth is known everywhere. A name in a
 /// deeper folder such as `assets/stages/00-rink` belongs to that folder: others write `00-rink/name`. Code
@@ -69,11 +72,24 @@ class Library {
   PicturePtr drawing(const Entry& entry, const Recolouring& recolouring = {});
   /// A name from `assets/palette.yaml`, or "#rrggbb".
   Rgb color(const Node& value);
+  /// For the readers: what a clip made now must hold to keep all that it was read from.
+  std::weak_ptr<const void> keeper() const;
+
+  /// Lets go of the stages' assets, which then last only as long as the clips made from them. Call when a
+  /// scene has been built: what the one before it used goes with it.
+  void release();
 
  private:
+  struct Shelf;
   struct Cache;
 
   void index();
+  /// Where what is read from that folder is kept. One that is asked for while another is being read is kept
+  /// by it too.
+  std::shared_ptr<Shelf> shelf(const std::string& folder);
+  /// Of what is being read, or the one known everywhere.
+  Shelf& shelfBeingRead() const;
+  PicturePtr picture(Picture::Source source, Shelf& shelf) const;
   /// A file of the install folder.
   std::string read(const std::string& path) const;
   const Entry* findAnywhere(AssetKind kind, std::string_view name) const;
@@ -87,6 +103,7 @@ class Library {
   Rasteriser& rasteriser_;
   std::vector<Entry> entries_;
   std::multimap<std::string, std::size_t, std::less<>> byName_;
+  std::set<std::string, std::less<>> stageFolders_;
   std::unique_ptr<Cache> cache_;
 };
 

@@ -44,7 +44,10 @@ Clip::Clip() : Clip(kEmptyTimeline) {}
 Clip::Clip(std::string_view libraryName) : Clip(Runtime::current().library().clip(libraryName)) {}
 
 Clip::Clip(const ClipData& data)
-    : hasMotion_(data.frames > 1), data_(data), slots_(data.parts.begin(), data.parts.end()) {
+    : hasMotion_(data.frames > 1),
+      data_(data),
+      slots_(data.parts.begin(), data.parts.end()),
+      keeps_(data.keeper.lock()) {
   setTouchable(data.touches.self);
   setChildrenTouchable(data.touches.children);
   enter(1);
@@ -229,6 +232,8 @@ DisplayObject& Clip::placePart(std::size_t index) {
     if (slots_[below].object) depth = childIndex(*slots_[below].object) + 1;
   }
   const auto object = constructPart(data_.parts[index]);
+  // A puppet's performance lies in this clip's data.
+  if (Clip* clip = object->asClip(); clip && !clip->keeps_) clip->keeps_ = keeps_;
   addChildAt(object, depth);
   Slot& slot = slots_[index];
   slot.live = true;

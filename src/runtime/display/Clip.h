@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -143,6 +144,8 @@ class Clip : public Container {
   std::set<std::string> ownerCalls_;
   int arrivalFrame_ = 0;
   std::function<void()> onArrival_;
+  /// All that `data_` was read with, which the library lets go of once no clip holds it.
+  std::shared_ptr<const void> keeps_;
 };
 
 }  // namespace rt
