@@ -138,6 +138,13 @@ void ZombieStage::sortByY() {
   // The up marker lies under the hero's head.
   const int hero = childIndex(sh_mc);
   setChildIndex(*moveTaps_[0], childIndex(*moveTaps_[0]) < hero ? hero - 1 : hero);
+  // An ending's close-up stands over the whole board; the lunging zombie keeps its depth against the hero.
+  if (ending_ == nullptr) return;
+  rt::Clip* first = ending_;
+  rt::Clip* second = attacker_;
+  if (attacker_ != nullptr && childIndex(*attacker_) < childIndex(*ending_)) std::swap(first, second);
+  first->bringToFront();
+  if (second != nullptr) second->bringToFront();
 }
 
 rt::Point ZombieStage::centre(Block block) const {
@@ -328,6 +335,16 @@ void ZombieStage::hideHero() {
   delAllMoveTap();
 }
 
+void ZombieStage::placeCloseUp(rt::Clip& ending) {
+  // Over the half of the board away from the hero, so both read at once; clear of the header and the item
+  // bar.
+  const bool heroHigh = ending.y() < plane_mc.y() + BLOCK_HEIGHT * Y_GYOU_NUM / 2.0;
+  auto& closeUp = ending.part<rt::Clip>("zoom");
+  closeUp.moveTo(ending.globalToLocal({320, heroHigh ? 810.0 : 290.0}));
+  closeUp.gotoAndPlay(1);
+  ending_ = &ending;
+}
+
 void ZombieStage::dispGameOver(int n) {
   const Board::Zombie& zombie = board_->zombies()[n];
   zombies_[n]->hide();
@@ -339,6 +356,8 @@ void ZombieStage::dispGameOver(int n) {
   pose(attack, label(facing));
   sh_bad.moveTo(at);
   sh_bad.setScaleX(facing == MUKI_DOWN || facing == MUKI_LEFT ? 1 : -1);
+  placeCloseUp(sh_bad);
+  attacker_ = &attack;
   animate(sh_bad);
   hideHero();
   sortByY();
@@ -349,6 +368,7 @@ void ZombieStage::dispGameOver(int n) {
 void ZombieStage::dispGameOverHaka(int grave) {
   graves_[grave]->hide();
   sh_haka.moveTo(centre(board_->hero()));
+  placeCloseUp(sh_haka);
   animate(sh_haka);
   hideHero();
   toGameOver(1, 1.5);
@@ -366,6 +386,7 @@ void ZombieStage::dispGameOverHand(int hand) {
 void ZombieStage::dispClear() {
   toClear(0, 1.5);
   sh_clear.moveTo(centre(board_->hero()));
+  placeCloseUp(sh_clear);
   animate(sh_clear);
   hideHero();
 }

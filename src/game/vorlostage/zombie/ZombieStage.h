@@ -48,6 +48,7 @@ class ZombieStage : public PuzzleStage {
   void show(const Board::Outcome& outcome, bool dug = false);
   void showFalls(const Board::Outcome& outcome, bool dug);
   void hideHero();
+  void placeCloseUp(rt::Clip& ending);
   void dispGameOver(int zombie);
   void dispGameOverHaka(int grave);
   void dispGameOverHand(int hand);
@@ -72,6 +73,8 @@ class ZombieStage : public PuzzleStage {
   rt::Clip* hori_eff = nullptr;
 
   std::vector<rt::Clip*> zombies_, graves_, stones_, hands_, maracasHands_, pickups_;
+  rt::Clip* ending_ = nullptr;    ///< the ending on show, whose close-up lies over the board
+  rt::Clip* attacker_ = nullptr;  ///< the zombie that lunges in it
   std::vector<rt::Clip*> hakaume1Effects, hakaume2Effects;
   std::vector<rt::DisplayObject*> objSortYList;
 };
