@@ -205,6 +205,8 @@ class VorloStage20 final : public PuzzleStage {
     setBaStat(BA_STAT_KURIMORAI);
     part("fire_mc").gotoAndStop("FRAME_SUMI");
     fireStat = FIRE_STAT_OFF;
+    // A mushroom still burning goes out with the fire.
+    if (kinoko_throw_ba.visible()) kinoko_throw_ba.gotoAndStop("FRAME_SUMI");
   }
 
   // ---- What the clips report ----
