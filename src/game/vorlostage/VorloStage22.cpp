@@ -26,10 +26,15 @@ class VorloStage22 final : public PuzzleStage {
  private:
   enum ShStat { SH_STAT_DEFAULT, SH_STAT_TSURESARI, SH_STAT_MIOKURI };
   enum UmaStat { UMA_STAT_STOP, UMA_STAT_YURE };
+  // A step to each of COME1 to COME6, one for each of the first six moves.
   enum KentaStat {
     KENTA_STAT_START,
     KENTA_STAT_COME1,
-    KENTA_STAT_COME6 = 6,
+    KENTA_STAT_COME2,
+    KENTA_STAT_COME3,
+    KENTA_STAT_COME4,
+    KENTA_STAT_COME5,
+    KENTA_STAT_COME6,
     KENTA_STAT_TSURESARI = 8,
     KENTA_STAT_KIZUKI,
     KENTA_STAT_TAIJOU
@@ -212,10 +217,10 @@ class VorloStage22 final : public PuzzleStage {
       *this,
       {{KENTA_STAT_START, Look::still("kenta_mc")},
        {KENTA_STAT_COME1, Look::still("kenta_mc")},
-       {static_cast<KentaStat>(2), Look::still("kenta_mc")},
-       {static_cast<KentaStat>(3), Look::still("kenta_mc")},
-       {static_cast<KentaStat>(4), Look::still("kenta_mc")},
-       {static_cast<KentaStat>(5), Look::still("kenta_mc")},
+       {KENTA_STAT_COME2, Look::still("kenta_mc")},
+       {KENTA_STAT_COME3, Look::still("kenta_mc")},
+       {KENTA_STAT_COME4, Look::still("kenta_mc")},
+       {KENTA_STAT_COME5, Look::still("kenta_mc")},
        {KENTA_STAT_COME6, Look::still("kenta_mc")},
        {KENTA_STAT_TSURESARI, Look::animated("kenta_tsuresari", [this] { gameover(); })},
        {KENTA_STAT_KIZUKI, Look::still("kenta_kizuki")},
