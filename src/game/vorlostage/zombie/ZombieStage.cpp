@@ -335,11 +335,12 @@ void ZombieStage::hideHero() {
   delAllMoveTap();
 }
 
-void ZombieStage::placeCloseUp(rt::Clip& ending) {
+void ZombieStage::placeCloseUp(rt::Clip& ending, std::string_view name) {
   // Over the half of the board away from the hero, so both read at once; clear of the header and the item
   // bar.
   const bool heroHigh = ending.y() < plane_mc.y() + BLOCK_HEIGHT * Y_GYOU_NUM / 2.0;
-  auto& closeUp = ending.part<rt::Clip>("zoom");
+  auto& closeUp = ending.part<rt::Clip>(name);
+  closeUp.show();
   closeUp.moveTo(ending.globalToLocal({320, heroHigh ? 810.0 : 290.0}));
   closeUp.gotoAndPlay(1);
   ending_ = &ending;
@@ -356,7 +357,9 @@ void ZombieStage::dispGameOver(int n) {
   pose(attack, label(facing));
   sh_bad.moveTo(at);
   sh_bad.setScaleX(facing == MUKI_DOWN || facing == MUKI_LEFT ? 1 : -1);
-  placeCloseUp(sh_bad);
+  // The close-up shows the zombie that has him.
+  sh_bad.part(zombie.fast ? "zoom" : "zoom_fast").hide();
+  placeCloseUp(sh_bad, zombie.fast ? "zoom_fast" : "zoom");
   attacker_ = &attack;
   animate(sh_bad);
   hideHero();
@@ -378,6 +381,7 @@ void ZombieStage::dispGameOverHand(int hand) {
   hands_[hand]->hide();
   sh_hand.moveTo(centre(board_->hero()));
   pose(sh_hand, label(getMuki(board_->hero(), board_->hands()[hand].at)));
+  placeCloseUp(sh_hand);
   hideHero();
   playSE(SoundMaster::SE_ZombiDigging);
   toGameOver(2, 1.5);

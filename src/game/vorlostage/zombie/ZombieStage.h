@@ -48,7 +48,7 @@ class ZombieStage : public PuzzleStage {
   void show(const Board::Outcome& outcome, bool dug = false);
   void showFalls(const Board::Outcome& outcome, bool dug);
   void hideHero();
-  void placeCloseUp(rt::Clip& ending);
+  void placeCloseUp(rt::Clip& ending, std::string_view name = "zoom");
   void dispGameOver(int zombie);
   void dispGameOverHaka(int grave);
   void dispGameOverHand(int hand);
