@@ -47,6 +47,13 @@ void PuzzleStage::onTap(rt::DisplayObject& part, TouchHandler handler) {
   myClickManager.setDownMeido(part, 0);
 }
 
+void PuzzleStage::onTapWhile(rt::DisplayObject& part, std::function<bool()> allowed,
+                             std::function<void()> handler) {
+  onTap(part, [this, allowed = std::move(allowed), handler = std::move(handler)] {
+    if (!isEnding() && !hasEnded() && allowed()) handler();
+  });
+}
+
 // ---- Items ----
 
 void PuzzleStage::initItem(const std::string& id) {

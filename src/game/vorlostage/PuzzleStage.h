@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
 
   /// Calls the handler on a press, without darkening the part.
   void onTap(rt::DisplayObject& part, TouchHandler handler);
+  /// The same for a stage whose taps wait their turn: the handler runs only before an ending has begun and
+  /// while `allowed` holds.
+  void onTapWhile(rt::DisplayObject& part, std::function<bool()> allowed, std::function<void()> handler);
   /// Gives the item its entries in the three tables. Throws when the item table has no such key. It needs no
   /// icon: only an item that is handed over shows one, and the pictures test checks those.
   void initItem(const std::string& id);

@@ -44,13 +44,14 @@ class VorloStage11 final : public PuzzleStage {
   enum BaloonStat { BALOON_STAT_DEFAULT, BALOON_STAT_FLY, BALOON_STAT_BURST, BALOON_STAT_NONE };
 
   void start() override {
-    onFreeTap(part("hashigo_mc"), [this] { pickUpProp("HASHIGO", "hashigo_mc"); });
-    onFreeTap(part("baloon_mc"), [this] { event_baloon_mc(); });
-    onFreeTap(part("neko_hide_mc"), [this] { event_neko_hide_mc(); });
-    onFreeTap(part("neko_toujou_mc"), [this] { setNekoStat(NEKO_STAT_RUN); });
-    onFreeTap(part("tree_tap"), [this] { setShStat(SH_STAT_KINOBORI); });
-    onFreeTap(sh_mc, [this] { setShStat(SH_STAT_JUMP); });
-    onFreeTap(part("otouto_mc"), [this] { pickUpProp("OTOUTO", "otouto_mc"); });
+    const auto allWait = [this] { return everyoneWaits(); };
+    onTapWhile(part("hashigo_mc"), allWait, [this] { pickUpProp("HASHIGO", "hashigo_mc"); });
+    onTapWhile(part("baloon_mc"), allWait, [this] { event_baloon_mc(); });
+    onTapWhile(part("neko_hide_mc"), allWait, [this] { event_neko_hide_mc(); });
+    onTapWhile(part("neko_toujou_mc"), allWait, [this] { setNekoStat(NEKO_STAT_RUN); });
+    onTapWhile(part("tree_tap"), allWait, [this] { setShStat(SH_STAT_KINOBORI); });
+    onTapWhile(sh_mc, allWait, [this] { setShStat(SH_STAT_JUMP); });
+    onTapWhile(part("otouto_mc"), allWait, [this] { pickUpProp("OTOUTO", "otouto_mc"); });
     setShStat(SH_STAT_JUMP);
     setOtoutoStat(OTOUTO_STAT_DEFAULT);
     setNekoStat(NEKO_STAT_HIDE);
@@ -65,12 +66,6 @@ class VorloStage11 final : public PuzzleStage {
   bool everyoneWaits() const {
     return shStat == SH_STAT_STANDBY && baloonStat == BALOON_STAT_DEFAULT &&
            otoutoStat == OTOUTO_STAT_DEFAULT && nekoStat != NEKO_STAT_RUN;
-  }
-
-  void onFreeTap(rt::Clip& target, std::function<void()> handler) {
-    onTap(target, [this, handler = std::move(handler)] {
-      if (!isEnding() && everyoneWaits()) handler();
-    });
   }
 
   void pickUpProp(const std::string& id, std::string_view name) {

@@ -35,20 +35,21 @@ class VorloStage12 final : public PuzzleStage {
   enum CreatureStat { STAT_HIDE, STAT_TOUJOU, STAT_NONE };
 
   void start() override {
-    onSeaTap(sh, [this] { event_sh_tap(); });
-    onSeaTap(part("bubble1"), [this] { tako.show(STAT_TOUJOU); });
-    onSeaTap(part("bubble2"), [this] { kani.show(STAT_TOUJOU); });
-    onSeaTap(part("tako_mc"), [this] {
+    const auto idle = [this] { return canTap(); };
+    onTapWhile(sh, idle, [this] { event_sh_tap(); });
+    onTapWhile(part("bubble1"), idle, [this] { tako.show(STAT_TOUJOU); });
+    onTapWhile(part("bubble2"), idle, [this] { kani.show(STAT_TOUJOU); });
+    onTapWhile(part("tako_mc"), idle, [this] {
       if (pickUp("TAKO")) tako.show(STAT_NONE);
     });
-    onSeaTap(part("kani_mc"), [this] {
+    onTapWhile(part("kani_mc"), idle, [this] {
       if (pickUp("KANI")) kani.show(STAT_NONE);
     });
-    onSeaTap(ninja_hide, [this] {
+    onTapWhile(ninja_hide, idle, [this] {
       ninja_hide.gotoAndPlay(2);
       playSE(SoundMaster::SE_Puyon);
     });
-    onSeaTap(part("mizugumo_tap"), [this] {
+    onTapWhile(part("mizugumo_tap"), idle, [this] {
       if (pickUp("MIZUGUMO")) setNinjaStat(NINJA_STAT_SIZUMI);
     });
 
@@ -88,12 +89,6 @@ class VorloStage12 final : public PuzzleStage {
   bool canTap() const {
     return shStat == SH_STAT_DEFAULT && ninjaStat != NINJA_STAT_TOUJOU && ninjaStat != NINJA_STAT_NAMINORI &&
            !endNamiFlg;
-  }
-
-  void onSeaTap(rt::DisplayObject& target, std::function<void()> handler) {
-    onTap(target, [this, handler = std::move(handler)] {
-      if (!hasEnded() && canTap()) handler();
-    });
   }
 
   // His ring goes into the bar, and he goes under until it comes back.

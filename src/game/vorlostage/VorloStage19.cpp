@@ -40,24 +40,26 @@ class VorloStage19 final : public PuzzleStage {
   enum ShStat { SH_STAT_DEFAULT, SH_STAT_UCHIWA, SH_STAT_CLEAR, SH_STAT_BAD };
 
   void start() override {
-    onFreeTap(part("minikasa_mc"), [this] { pickUpProp("MINIKASA", "minikasa_mc"); });
-    onFreeTap(part("drink_mc"), [this] {
+    const auto idle = [this] { return canTap(); };
+    onTapWhile(part("minikasa_mc"), idle, [this] { pickUpProp("MINIKASA", "minikasa_mc"); });
+    onTapWhile(part("drink_mc"), idle, [this] {
       if (!pickUpProp("MITSU_BLUE", "drink_mc")) return;
       animate(part("minikasa_mc"));
     });
-    onFreeTap(part("table_tap"), [this] {
+    onTapWhile(part("table_tap"), idle, [this] {
       part("table_tap").hide();
       animate(part("binirukasa_mc"));
     });
-    for (const auto& [id, name] : kLying) onFreeTap(part(name), [this, id, name] { pickUpProp(id, name); });
-    onFreeTap(part("binirukasa_opened"), [this] {
+    for (const auto& [id, name] : kLying)
+      onTapWhile(part(name), idle, [this, id, name] { pickUpProp(id, name); });
+    onTapWhile(part("binirukasa_opened"), idle, [this] {
       if (anySyrupUsed() || !pickUp("BINIRUKASA")) return;
       setStandStat(STAND_STAT_NONE);
     });
-    onFreeTap(part("minikasa_stand"), [this] {
+    onTapWhile(part("minikasa_stand"), idle, [this] {
       if (pickUp("MINIKASA")) setStandStat(STAND_STAT_NONE);
     });
-    onFreeTap(part("sh_uchiwa_tap"), [this] {
+    onTapWhile(part("sh_uchiwa_tap"), idle, [this] {
       if (pickUp("UCHIWA")) setShStat(SH_STAT_DEFAULT);
     });
     setStandStat(STAND_STAT_NONE);
@@ -75,12 +77,6 @@ class VorloStage19 final : public PuzzleStage {
   /// Nothing counts while the sun moves, or once he is in the shade or burnt.
   bool canTap() const {
     return (shStat == SH_STAT_DEFAULT || shStat == SH_STAT_UCHIWA) && tapCnt < TAP_CNT_MAX && !sunMoving;
-  }
-
-  void onFreeTap(rt::Clip& target, std::function<void()> handler) {
-    onTap(target, [this, handler = std::move(handler)] {
-      if (!isEnding() && canTap()) handler();
-    });
   }
 
   bool pickUpProp(const std::string& id, const std::string& name) {

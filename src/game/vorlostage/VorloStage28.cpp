@@ -38,20 +38,21 @@ class VorloStage28 final : public PuzzleStage {
   static constexpr double SCREEN_LEFT = -120;
 
   void start() override {
-    onFreeTap(part("amagasa_tap"), [this] {
+    const auto idle = [this] { return canTap(); };
+    onTapWhile(part("amagasa_tap"), idle, [this] {
       if (pickUp("AMAGASA")) setKasaStat(KASA_STAT_NONE);
     });
-    onFreeTap(part("door_tap"), [this] {
+    onTapWhile(part("door_tap"), idle, [this] {
       if (door.open()) playSE(SoundMaster::SE_AutoDoor);
       part("door_tap").hide();
     });
-    onFreeTap(part("enter_tap"), [this] {
+    onTapWhile(part("enter_tap"), idle, [this] {
       if (door.stat() != Door::OPENED) return;
       if (shStat == SH_STAT_AMAGASA) setKasaStat(KASA_STAT_STAND);
       setShStat(SH_STAT_DASH);
       part("enter_tap").hide();
     });
-    onFreeTap(part("sh_amagasa"), [this] {
+    onTapWhile(part("sh_amagasa"), idle, [this] {
       if (!pickUp("AMAGASA")) return;
       setKasaStat(KASA_STAT_NONE);
       setShStat(SH_STAT_STANDBY);
@@ -61,12 +62,6 @@ class VorloStage28 final : public PuzzleStage {
   }
 
   bool canTap() const { return shStat == SH_STAT_STANDBY || shStat == SH_STAT_AMAGASA; }
-
-  void onFreeTap(rt::Clip& target, std::function<void()> handler) {
-    onTap(target, [this, handler = std::move(handler)] {
-      if (!isEnding() && canTap()) handler();
-    });
-  }
 
   bool takeDrop(const Drop& drop) override {
     if (!canTap() || !drop.of("AMAGASA")) return false;

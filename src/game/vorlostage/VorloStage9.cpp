@@ -71,47 +71,43 @@ class VorloStage9 final : public PuzzleStage {
            chabudaiMoveStat != CHABUDAI_MOVE_STAT_START;
   }
 
-  void onRoomTap(rt::Clip& target, std::function<void()> handler) {
-    onTap(target, [this, handler = std::move(handler)] {
-      if (!hasEnded() && canTap()) handler();
-    });
-  }
-
   void listenToFurniture() {
-    onRoomTap(door_right, [this] { setDoorRightStat(OPENING); });
-    onRoomTap(door_dondon, [this] { setDoorRightStat(OPENING); });
-    onRoomTap(door_left, [this] { setDoorLeftStat(doorLeftStat == CLOSED ? OPENING : CLOSING); });
-    onRoomTap(part("clock_tap"), [this] { event_clock_tap(); });
-    onRoomTap(part("chabudai"), [this] { event_chabudai(); });
-    onRoomTap(tatami_mc, [this] { event_tatami(); });
-    onRoomTap(part("calender_page1"), [this] { animate(part("calender_page1")); });
-    onRoomTap(reitouDoor, [this] { reitouDoor.gotoAndStop(reitouDoor.currentFrame() == 1 ? 2 : 1); });
-    onRoomTap(reizouDoor, [this] { event_reizouDoor(); });
-    onRoomTap(waranatto, [this] {
+    const auto idle = [this] { return canTap(); };
+    onTapWhile(door_right, idle, [this] { setDoorRightStat(OPENING); });
+    onTapWhile(door_dondon, idle, [this] { setDoorRightStat(OPENING); });
+    onTapWhile(door_left, idle, [this] { setDoorLeftStat(doorLeftStat == CLOSED ? OPENING : CLOSING); });
+    onTapWhile(part("clock_tap"), idle, [this] { event_clock_tap(); });
+    onTapWhile(part("chabudai"), idle, [this] { event_chabudai(); });
+    onTapWhile(tatami_mc, idle, [this] { event_tatami(); });
+    onTapWhile(part("calender_page1"), idle, [this] { animate(part("calender_page1")); });
+    onTapWhile(reitouDoor, idle, [this] { reitouDoor.gotoAndStop(reitouDoor.currentFrame() == 1 ? 2 : 1); });
+    onTapWhile(reizouDoor, idle, [this] { event_reizouDoor(); });
+    onTapWhile(waranatto, idle, [this] {
       if (pickUp("WARANATTO")) waranatto.hide();
     });
     for (int number = 2; number <= BeanPlant::TOP_DAN; ++number) {
-      onRoomTap(plant_.dan(number), [this, number] { plant_.slide(number); });
+      onTapWhile(plant_.dan(number), idle, [this, number] { plant_.slide(number); });
     }
   }
 
   void listenToBeans() {
+    const auto idle = [this] { return canTap(); };
     for (const char* name : {"mame0", "mame2", "mame_fall_mc"}) {
-      onRoomTap(part(name), [this, name] { pickUpBean(name); });
+      onTapWhile(part(name), idle, [this, name] { pickUpBean(name); });
     }
-    onRoomTap(part("mame1"), [this] {
+    onTapWhile(part("mame1"), idle, [this] {
       if (chabudaiMoveStat == CHABUDAI_MOVE_STAT_END) pickUpBean("mame1");
     });
-    onRoomTap(part("mame3"), [this] {
+    onTapWhile(part("mame3"), idle, [this] {
       if (pickUpBean("mame3")) tatamiMameGetFlg = true;
     });
-    onRoomTap(part("mame4"), [this] {
+    onTapWhile(part("mame4"), idle, [this] {
       if (calenderPage2 && pickUp("MAME")) part("mame4").gotoAndStop(2);
     });
-    onRoomTap(part("tsubo"), [this] {
+    onTapWhile(part("tsubo"), idle, [this] {
       if (pickUp("MAME")) plant_.harvest();
     });
-    onRoomTap(hato_tap, [this] { event_hato_tap(); });
+    onTapWhile(hato_tap, idle, [this] { event_hato_tap(); });
   }
 
   bool pickUpBean(std::string_view name) {

@@ -31,10 +31,15 @@ class BareStage final : public PuzzleStage {
   using PuzzleStage::pickUp;
 
   bool accepts = false;
+  bool tapsAllowed = false;
   std::vector<std::string> seen;
 
  private:
-  void start() override { animate(part("hibi_repair_mc")); }
+  void start() override {
+    animate(part("hibi_repair_mc"));
+    onTapWhile(
+        part("door_tap"), [this] { return tapsAllowed; }, [this] { seen.emplace_back("the door"); });
+  }
   void step() override {
     if (!scene.stageStartFlg()) seen.emplace_back("a step before the title has gone");
   }
@@ -121,6 +126,16 @@ TEST_F(PuzzleEndings, ADropReadsAsUsedWhileTheStageWeighsItAndARefusalLeavesNoMa
   EXPECT_TRUE(stage().itemUseFlgs["MIZU"]);
   EXPECT_THAT(stage().seen, ElementsAre("MIZU used", "MIZU used"));
   EXPECT_FALSE(stage().useItem(game.main().pro->getItemNo("ICESHOES"), 350, 868)) << "never given";
+}
+
+TEST_F(PuzzleEndings, AGuardedTapWaitsForItsTurnAndIsDeafOnceAnEndingHasBegun) {
+  game.finger.tap("door_tap");
+  stage().tapsAllowed = true;
+  game.finger.tap("door_tap");
+  stage().toGameOver(0, 1);
+  game.finger.tap("door_tap");
+  EXPECT_THAT(stage().seen, ElementsAre("the door"))
+      << "the event is still waiting, but the ending has begun";
 }
 
 // An item that is never shown needs no icon; a key that is no item, or was never given, is a mistake at once.
