@@ -242,7 +242,7 @@ void ZombieStage::show(const Board::Outcome& outcome, bool dug) {
   switch (outcome.ending) {
     case Board::Ending::Seized: return dispGameOver(outcome.by);
     case Board::Ending::Grave:
-      dispGameOverHaka(outcome.by);
+      dispGameOverHaka(outcome.by, dug);
       if (dug) {
         earnCard(variant_.graveDugCard);
       } else {
@@ -257,7 +257,9 @@ void ZombieStage::show(const Board::Outcome& outcome, bool dug) {
     if (outcome.toBar) (void)pickUp(itemKey(board_->pickups()[outcome.picked].item));
   }
   showFalls(outcome, dug);
-  if (outcome.ending == Board::Ending::Clear) return dispClear();
+  if (outcome.ending == Board::Ending::Clear) {
+    return dispClear(!outcome.falls.empty() && board_->zombies()[outcome.falls.back().zombie].fast);
+  }
   setUpZombies(outcome.zombies, false);
   if (board_->phase() == Board::Phase::Select) setMoveTap();
 }
@@ -335,12 +337,16 @@ void ZombieStage::hideHero() {
   delAllMoveTap();
 }
 
-void ZombieStage::placeCloseUp(rt::Clip& ending, std::string_view name) {
+void ZombieStage::placeCloseUp(rt::Clip& ending, std::string_view variant) {
+  // A variant stands in for the plain close-up: the fast zombie's, or the fall through a dug grave.
+  auto& closeUp = ending.part<rt::Clip>(variant.empty() ? "zoom" : "zoom_" + std::string(variant));
+  if (!variant.empty()) {
+    ending.part("zoom").hide();
+    closeUp.show();
+  }
   // Over the half of the board away from the hero, so both read at once; clear of the header and the item
   // bar.
   const bool heroHigh = ending.y() < plane_mc.y() + BLOCK_HEIGHT * Y_GYOU_NUM / 2.0;
-  auto& closeUp = ending.part<rt::Clip>(name);
-  closeUp.show();
   closeUp.moveTo(ending.globalToLocal({320, heroHigh ? 810.0 : 290.0}));
   closeUp.gotoAndPlay(1);
   ending_ = &ending;
@@ -358,8 +364,7 @@ void ZombieStage::dispGameOver(int n) {
   sh_bad.moveTo(at);
   sh_bad.setScaleX(facing == MUKI_DOWN || facing == MUKI_LEFT ? 1 : -1);
   // The close-up shows the zombie that has him.
-  sh_bad.part(zombie.fast ? "zoom" : "zoom_fast").hide();
-  placeCloseUp(sh_bad, zombie.fast ? "zoom_fast" : "zoom");
+  placeCloseUp(sh_bad, zombie.fast ? "fast" : "");
   attacker_ = &attack;
   animate(sh_bad);
   hideHero();
@@ -368,10 +373,10 @@ void ZombieStage::dispGameOver(int n) {
   toGameOver(0, 1.5);
 }
 
-void ZombieStage::dispGameOverHaka(int grave) {
+void ZombieStage::dispGameOverHaka(int grave, bool dug) {
   graves_[grave]->hide();
   sh_haka.moveTo(centre(board_->hero()));
-  placeCloseUp(sh_haka);
+  placeCloseUp(sh_haka, dug ? "dug" : "");
   animate(sh_haka);
   hideHero();
   toGameOver(1, 1.5);
@@ -387,10 +392,10 @@ void ZombieStage::dispGameOverHand(int hand) {
   toGameOver(2, 1.5);
 }
 
-void ZombieStage::dispClear() {
+void ZombieStage::dispClear(bool lastWasFast) {
   toClear(0, 1.5);
   sh_clear.moveTo(centre(board_->hero()));
-  placeCloseUp(sh_clear);
+  placeCloseUp(sh_clear, lastWasFast ? "fast" : "");
   animate(sh_clear);
   hideHero();
 }

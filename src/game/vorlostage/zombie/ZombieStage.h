@@ -48,11 +48,13 @@ class ZombieStage : public PuzzleStage {
   void show(const Board::Outcome& outcome, bool dug = false);
   void showFalls(const Board::Outcome& outcome, bool dug);
   void hideHero();
-  void placeCloseUp(rt::Clip& ending, std::string_view name = "zoom");
+  /// Puts the ending's close-up over the board: its "zoom", or in its place "zoom_" and the variant.
+  void placeCloseUp(rt::Clip& ending, std::string_view variant = {});
   void dispGameOver(int zombie);
-  void dispGameOverHaka(int grave);
+  void dispGameOverHaka(int grave, bool dug);
   void dispGameOverHand(int hand);
-  void dispClear();
+  /// The close-up sinks the last zombie down, fast or slow.
+  void dispClear(bool lastWasFast);
   void call_endItemEff();
   void sortByY();
 
