@@ -31,6 +31,16 @@ std::string_view label(int muki) {
   }
 }
 
+/// The hero standing, facing that way.
+std::string_view stillLabel(int muki) {
+  switch (muki) {
+    case MUKI_UP: return "STILL_UP";
+    case MUKI_RIGHT: return "STILL_RIGHT";
+    case MUKI_LEFT: return "STILL_LEFT";
+    default: return "STILL_DOWN";
+  }
+}
+
 const char* itemKey(Board::Item item) { return item == Board::Item::Maracas ? "MARAKASU" : "SHABERU"; }
 
 }  // namespace
@@ -174,7 +184,10 @@ void ZombieStage::step() {
   }
   if (moving) return;
   motions_.clear();
-  show(phase == Board::Phase::HeroMove ? board_->endMove() : board_->endZombies());
+  if (phase != Board::Phase::HeroMove) return show(board_->endZombies());
+  // He stops walking on arrival, and waits so for his next turn.
+  pose(sh_mc, stillLabel(heroMuki_));
+  show(board_->endMove());
 }
 
 // ---- The hero's turn ----
@@ -200,6 +213,7 @@ void ZombieStage::press(int muki) {
   delAllMoveTap();
   sh_stop.hide();
   sh_mc.show();
+  heroMuki_ = muki;
   pose(sh_mc, label(muki));
   playSE(SoundMaster::SE_ZombiMove);
   const int frames = BLOCK_WIDTH / MOVE_SPEED_BASE;

@@ -61,6 +61,7 @@ class ZombieStage : public PuzzleStage {
   const Variant& variant_;
   std::optional<Board> board_;
   std::vector<Motion> motions_;
+  int heroMuki_ = MUKI_DOWN;  ///< the way he last went
 
   rt::Clip& plane_mc;
   rt::Clip& sh_mc;
