@@ -57,7 +57,7 @@ TEST_F(FieldStage, DropZonesAreTheirOwn) {
 }
 
 TEST_F(FieldStage, WhatLiesOverTheTargetsLetsThemBeTapped) {
-  const std::vector<std::string> dog{"inu_guttari", "inu_drink",   "inu_hungry",  "inu_eat",  "inu_dash",
+  const std::vector<std::string> dog{"inu_guttari",   "inu_drink",  "inu_hungry",  "inu_eat",  "inu_dash",
                                      "inu_cannotEat", "inu_toujou", "inu_working", "inu_clear"};
   for (const std::string& shown : dog) {
     for (const std::string& other : dog) game.part(other).setVisible(other == shown);
@@ -84,7 +84,8 @@ TEST_F(FieldStage, EveryNameTheRulesBuildIsThere) {
   for (int frame = 1; frame <= field.totalFrames(); ++frame) {
     field.gotoAndStop(frame);
     for (int i = 0; i < 15; ++i)
-      EXPECT_NE(game.find("kusa_field.kusa" + std::to_string(i)), nullptr) << "kusa" << i << " frame " << frame;
+      EXPECT_NE(game.find("kusa_field.kusa" + std::to_string(i)), nullptr)
+          << "kusa" << i << " frame " << frame;
     EXPECT_NE(game.find("kusa_field.sh"), nullptr) << "frame " << frame;
   }
   EXPECT_EQ(field.totalFrames(), 5);
@@ -102,7 +103,8 @@ TEST_F(FieldStage, EveryNameTheRulesBuildIsThere) {
     EXPECT_EQ(game.find("kusa_field.sh._in") != nullptr, std::string(label) != "FRAME_STANDBY") << label;
   }
   rt::Clip& dish = game.part("esacase_mc");
-  for (const char* label : {"FRAME_NONE", "FRAME_SUITO", "FRAME_BENTO"}) EXPECT_GT(dish.frameOf(label), 0) << label;
+  for (const char* label : {"FRAME_NONE", "FRAME_SUITO", "FRAME_BENTO"})
+    EXPECT_GT(dish.frameOf(label), 0) << label;
 
   for (const char* path : {"ufo_mc", "sh_eat", "sh_kusa_bad"}) {
     rt::Clip& clip = game.part(path);
