@@ -156,7 +156,9 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
   }
 
   int standX(int position) const {
-    return position == SH_POSITION_LEFT ? SH_STDX_LEFT : position == SH_POSITION_CENTER ? SH_STDX_CENTER : SH_STDX_RIGHT;
+    return position == SH_POSITION_LEFT     ? SH_STDX_LEFT
+           : position == SH_POSITION_CENTER ? SH_STDX_CENTER
+                                            : SH_STDX_RIGHT;
   }
 
   void walkTo(int position) {
@@ -244,7 +246,8 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
       }
       return onHero(drop, SH_STAT_BANANA_CENTER);
     }
-    if (drop.of("BELL")) return drop.on(part("itemUse_clock")) && shPosition == SH_POSITION_LEFT && ringBell();
+    if (drop.of("BELL"))
+      return drop.on(part("itemUse_clock")) && shPosition == SH_POSITION_LEFT && ringBell();
     const bool yuto = drop.of("YUTO");
     if (!yuto && !drop.of("OTOUTO")) return false;
     if (!drop.on(part("kaitenKyu_speed3")) || shPosition != SH_POSITION_RIGHT) return false;
@@ -253,15 +256,15 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     return true;
   }
 
-  /// The banana or its peel on the hero, at whichever stand the drop finds him; `centre` is the action's state
-  /// at the centre stand, and those at the right and the left follow it.
+  /// The banana or its peel on the hero, at whichever stand the drop finds him; `centre` is the action's
+  /// state at the centre stand, and those at the right and the left follow it.
   bool onHero(const Drop& drop, ShStat centre) {
     for (const ShPosition position : {SH_POSITION_CENTER, SH_POSITION_RIGHT, SH_POSITION_LEFT}) {
       if (!drop.on(part(standClip(position)))) continue;
       if (shPosition != position) return false;
-      lockWhile(static_cast<ShStat>(centre + (position == SH_POSITION_CENTER ? 0
-                                               : position == SH_POSITION_RIGHT ? 1
-                                                                               : 2)));
+      lockWhile(static_cast<ShStat>(centre + (position == SH_POSITION_CENTER  ? 0
+                                              : position == SH_POSITION_RIGHT ? 1
+                                                                              : 2)));
       return true;
     }
     return false;
@@ -490,9 +493,7 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     switch (stat) {
       case SH_STAT_MOVE_LEFT: return pose(part("sh_move"), "FRAME_LEFT");
       case SH_STAT_MOVE_RIGHT: return pose(part("sh_move"), "FRAME_RIGHT");
-      case SH_STAT_SHISO:
-        earnCard(5);
-        return animatePose(shiso, "FRAME_SH", [this] { call_endShiso(); });
+      case SH_STAT_SHISO: earnCard(5); return animatePose(shiso, "FRAME_SH", [this] { call_endShiso(); });
       case SH_STAT_BANANA_CENTER:
       case SH_STAT_BANANA_RIGHT:
       case SH_STAT_BANANA_LEFT: return earnCard(4);

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "harness/GameSession.h"
+#include "runtime/display/Clip.h"
+
+// The park's rules lean on its pictures: which clip lies over which target, where the brother waits, and on
+// which frames the clips call back. These hold the artwork to that.
+
+namespace vorlo {
+namespace {
+
+bool overlap(const rt::Rect& a, const rt::Rect& b) {
+  return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+class ParkStage : public testing::Test {
+ protected:
+  ParkStage() { game.enterStage(24); }
+
+  rt::Clip& stage() const { return *game.part("display_area").parent()->asClip(); }
+  rt::Rect box(const std::string& path) const { return game.part<rt::DisplayObject>(path).bounds(stage()); }
+
+  /// What a press at the middle of that part reaches.
+  const rt::DisplayObject* pressed(const std::string& path) const {
+    const rt::Point middle = box(path).center();
+    return stage().hitTest(stage().matrix().map(middle)).target;
+  }
+
+  /// Frames from starting the clip on frame 2 until that callback is made.
+  int framesUntilCall(const std::string& clip, const std::string& callback) {
+    game.callsMade.clear();
+    game.part(clip).show();
+    game.part(clip).gotoAndPlay(2);
+    for (int frames = 1; frames <= 200; ++frames) {
+      game.run();
+      if (std::ranges::find(game.callsMade, callback) != game.callsMade.end()) return frames;
+    }
+    return -1;
+  }
+
+  harness::GameSession game;
+};
+
+TEST_F(ParkStage, NothingThatCanLieOverATargetCoversOne) {
+  const std::vector<std::string> targets{
+      "shiso_mc",     "tree_leaves_tap", "tree_body_tap", "bananakawa_mc",   "ojisan_benchi", "gomibako_red",
+      "uma1_mc",      "bell_fall",       "uekomi_mc",     "otouto_benchi",   "sunaba_tap",    "kaitenKyu_tap",
+      "yuto_standby", "otouto_standby",  "hato_default",  "kaitenKyu_speed3"};
+  const std::vector<std::string> coverers{"start_fukidashi", "uma1_mc",         "hato_default",
+                                          "gomibako_red",    "sh_standby_left", "sh_standby_center",
+                                          "sh_standby_right"};
+  game.part("start_fukidashi").gotoAndStop(9);
+  game.part("bell_fall").gotoAndStop(14);
+  for (const std::string& over : coverers) {
+    for (const std::string& target : targets) {
+      if (over == target) continue;
+      EXPECT_FALSE(overlap(box(over), box(target))) << over << " over " << target;
+    }
+  }
+}
+
+TEST_F(ParkStage, EachTargetTakesThePressesAtItsMiddle) {
+  const auto reaches = [this](const char* target) {
+    const rt::DisplayObject* wanted = game.find(target);
+    for (const rt::DisplayObject* up = pressed(target); up != nullptr; up = up->parent()) {
+      if (up == wanted) return true;
+    }
+    return false;
+  };
+  // While Yuto hides: the skin at the tree and the trunk both. The brother hides behind the paper, so only
+  // what shows of him counts, which the playthrough taps.
+  for (const char* shown : {"bananakawa_mc", "otouto_standby", "bell_fall"}) game.part(shown).show();
+  game.part("bell_fall").gotoAndStop(14);
+  for (const char* target : {"shiso_mc", "tree_leaves_tap", "tree_body_tap", "bananakawa_mc", "ojisan_benchi",
+                             "gomibako_red", "uma1_mc", "bell_fall", "uekomi_mc", "sunaba_tap",
+                             "kaitenKyu_tap", "otouto_standby", "hato_default"}) {
+    EXPECT_TRUE(reaches(target)) << target;
+  }
+  // Found, he stands before the trunk, which no longer answers.
+  game.part("bananakawa_mc").hide();
+  game.part("yuto_standby").show();
+  EXPECT_TRUE(reaches("yuto_standby"));
+}
+
+TEST_F(ParkStage, TheFoundChildrenAndTheHeroStandWhereTheirScreensShowThem) {
+  const rt::Rect centre{0, 100, 640, 890};
+  for (const char* child : {"otouto_standby", "yuto_standby", "bananakawa_mc"}) {
+    EXPECT_TRUE(centre.contains(box(child).center())) << child;
+  }
+  const rt::Rect hero = box("sh_standby_center");
+  const rt::Rect tree = box("itemUse_tree");
+  const bool whole = tree.left() <= hero.left() && hero.right() <= tree.right() && tree.top() <= hero.top() &&
+                     hero.bottom() <= tree.bottom();
+  EXPECT_FALSE(whole) << "the peel dropped on the hero must be able to miss the tree";
+}
+
+TEST_F(ParkStage, TheClipsCallBackOnTheirFrames) {
+  EXPECT_EQ(framesUntilCall("uma2_mc", "call_endUmaPlay"), 43);
+  EXPECT_EQ(framesUntilCall("uma3_mc", "call_endUmaPlay"), 43);
+
+  rt::Clip& clock = game.part("clock_mc");
+  clock.gotoAndStop("FRAME_BELL_PLAY");
+  EXPECT_EQ(game.part("clock_mc._in").totalFrames(), 85);
+  rt::Clip& seesaw = game.part("shiso_mc");
+  seesaw.gotoAndStop("FRAME_SH");
+  EXPECT_EQ(game.part("shiso_mc._in").totalFrames(), 41);
+  EXPECT_NE(game.find("gomibako_red._in"), nullptr);
+}
+
+}  // namespace
+}  // namespace vorlo
