@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -18,9 +19,9 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
   VorloStage24(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 24,
                     {.gameOver = {{0}, {1}, {2}, {7}, {}}, .clear = {{3}}, .lockScrolling = true}),
-        SH_STDX_LEFT(static_cast<int>(part("sh_standby_left").x())),
-        SH_STDX_CENTER(static_cast<int>(part("sh_standby_center").x())),
-        SH_STDX_RIGHT(static_cast<int>(part("sh_standby_right").x())) {
+        SH_STDX_LEFT(standX("sh_standby_left")),
+        SH_STDX_CENTER(standX("sh_standby_center")),
+        SH_STDX_RIGHT(standX("sh_standby_right")) {
     for (const char* id : {"BANANAKAWA", "BANANA", "BELL", "YUTO", "OTOUTO"}) initItem(id);
     part("clear_mc").hide();
     ANSWER_CUE(call_yutoBananaKorobi);
@@ -96,6 +97,17 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
   };
   enum BadEnding { CROW, FLUNG_FAST, FLUNG_MIDDLE, PIGEONS };
 
+  /// By position: the stand's standing clip and state, and how far the states of an action done there lie
+  /// from those of the same action at the centre.
+  struct Stand {
+    const char* clip;
+    ShStat standing;
+    int actionOffset;
+  };
+  static constexpr std::array<Stand, 3> kStands{{{"sh_standby_left", SH_STAT_STANDBY_LEFT, 2},
+                                                 {"sh_standby_center", SH_STAT_STANDBY_CENTER, 0},
+                                                 {"sh_standby_right", SH_STAT_STANDBY_RIGHT, 1}}};
+
   static constexpr int SH_MOVE_SPEED = 25;
   static constexpr int SLOWEST_FPS = 2;
 
@@ -155,6 +167,8 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     prevStageMoveNo = page;
   }
 
+  int standX(const char* clip) { return static_cast<int>(part(clip).x()); }
+
   int standX(int position) const {
     return position == SH_POSITION_LEFT     ? SH_STDX_LEFT
            : position == SH_POSITION_CENTER ? SH_STDX_CENTER
@@ -203,13 +217,7 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     scene.unlockStageMove();
   }
 
-  ShStat standing(int position) const {
-    return position == SH_POSITION_LEFT     ? SH_STAT_STANDBY_LEFT
-           : position == SH_POSITION_CENTER ? SH_STAT_STANDBY_CENTER
-                                            : SH_STAT_STANDBY_RIGHT;
-  }
-
-  void standAtStand() { setShStat(standing(shPosition)); }
+  void standAtStand() { setShStat(kStands[shPosition].standing); }
 
   /// The hero stands at the stand of the screen shown, and nobody holds the park still.
   bool canTap() const {
@@ -260,20 +268,13 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
   /// state at the centre stand, and those at the right and the left follow it.
   bool onHero(const Drop& drop, ShStat centre) {
     for (const ShPosition position : {SH_POSITION_CENTER, SH_POSITION_RIGHT, SH_POSITION_LEFT}) {
-      if (!drop.on(part(standClip(position)))) continue;
+      const Stand& stand = kStands[position];
+      if (!drop.on(part(stand.clip))) continue;
       if (shPosition != position) return false;
-      lockWhile(static_cast<ShStat>(centre + (position == SH_POSITION_CENTER  ? 0
-                                              : position == SH_POSITION_RIGHT ? 1
-                                                                              : 2)));
+      lockWhile(static_cast<ShStat>(centre + stand.actionOffset));
       return true;
     }
     return false;
-  }
-
-  static const char* standClip(ShPosition position) {
-    return position == SH_POSITION_LEFT     ? "sh_standby_left"
-           : position == SH_POSITION_CENTER ? "sh_standby_center"
-                                            : "sh_standby_right";
   }
 
   void call_endShEat() {
