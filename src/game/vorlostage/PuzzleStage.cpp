@@ -63,6 +63,11 @@ void PuzzleStage::initItem(const std::string& id) {
   itemUseFlgs.flags_[id] = itemGetFlgs.flags_[id] = false;
 }
 
+void PuzzleStage::lookUpItem(const std::string& id) {
+  initItem(id);
+  lookedUp_.insert(id);
+}
+
 bool PuzzleStage::ItemFlags::operator[](std::string_view id) const {
   const auto flag = flags_.find(id);
   if (flag == flags_.end())
@@ -71,6 +76,7 @@ bool PuzzleStage::ItemFlags::operator[](std::string_view id) const {
 }
 
 bool PuzzleStage::pickUp(const std::string& id, bool silent) {
+  if (lookedUp_.contains(id)) throw std::logic_error("'" + id + "' is only looked up, never handed over");
   if (!scene.registGetItem(itemNos.at(id), silent)) return false;
   itemGetFlgs.flags_[id] = true;
   return true;
@@ -122,7 +128,9 @@ void PuzzleStage::startEnding(Ending ending, int index, double sec) {
 
 IFVorloStage::Promises PuzzleStage::promises() const {
   Promises promises{.gameOverCards = endings_.gameOver, .clearCards = endings_.clear};
-  for (const auto& [id, itemNo] : itemNos) promises.items.push_back(id);
+  for (const auto& [id, itemNo] : itemNos) {
+    if (!lookedUp_.contains(id)) promises.items.push_back(id);
+  }
   return promises;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,9 +84,12 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   /// The same for a stage whose taps wait their turn: the handler runs only before an ending has begun and
   /// while `allowed` holds.
   void onTapWhile(rt::DisplayObject& part, std::function<bool()> allowed, std::function<void()> handler);
-  /// Gives the item its entries in the three tables. Throws when the item table has no such key. It needs no
-  /// icon: only an item that is handed over shows one, and the pictures test checks those.
+  /// Gives the item its entries in the three tables. Throws when the item table has no such key. The stage
+  /// may put it in the bar, so the pictures test asks an icon of it.
   void initItem(const std::string& id);
+  /// The same for an item that the stage only looks up and never hands over: it needs no icon, and
+  /// `pickUp` throws for it.
+  void lookUpItem(const std::string& id);
   /// Puts the item in the bar and marks it in `itemGetFlgs`. When the bar is full, changes nothing and
   /// answers false.
   [[nodiscard]] bool pickUp(const std::string& id, bool silent = false);
@@ -133,6 +137,7 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   void startEnding(Ending ending, int index, double sec);
 
   const Endings endings_;
+  std::set<std::string, std::less<>> lookedUp_;
   Ending ending_ = Ending::None;
 };
 

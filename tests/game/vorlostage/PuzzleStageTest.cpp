@@ -28,6 +28,7 @@ class BareStage final : public PuzzleStage {
   using PuzzleStage::initItem;
   using PuzzleStage::itemGetFlgs;
   using PuzzleStage::itemUseFlgs;
+  using PuzzleStage::lookUpItem;
   using PuzzleStage::pickUp;
 
   bool accepts = false;
@@ -138,10 +139,15 @@ TEST_F(PuzzleEndings, AGuardedTapWaitsForItsTurnAndIsDeafOnceAnEndingHasBegun) {
       << "the event is still waiting, but the ending has begun";
 }
 
-// An item that is never shown needs no icon; a key that is no item, or was never given, is a mistake at once.
-TEST_F(PuzzleEndings, ItemKeysMustBeKnownButNeedNoIcon) {
+// An item that is only looked up is promised to no bar, so needs no icon; a key that is no item, or was never
+// given, is a mistake at once.
+TEST_F(PuzzleEndings, ItemKeysMustBeKnownButOnlyThoseHandedOverArePromised) {
   EXPECT_NO_THROW(stage().initItem("PICT_CAT"));
   EXPECT_FALSE(stage().itemGetFlgs["PICT_CAT"]);
+  stage().lookUpItem("PICT_FRUIT");
+  EXPECT_FALSE(stage().itemGetFlgs["PICT_FRUIT"]);
+  EXPECT_THAT(stage().promises().items, ElementsAre("MIZU", "PICT_CAT"));
+  EXPECT_THROW(static_cast<void>(stage().pickUp("PICT_FRUIT")), std::logic_error);
   EXPECT_THROW(stage().initItem("MIZUU"), std::logic_error);
   EXPECT_THROW(static_cast<void>(stage().itemGetFlgs["MIZUU"]), std::logic_error);
   EXPECT_THROW(static_cast<void>(stage().pickUp("ICESHOES")), std::out_of_range);
