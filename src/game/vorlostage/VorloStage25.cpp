@@ -326,7 +326,8 @@ class VorloStage25 final : public PuzzleStage {
         part("regi_cart").show();
         return animate(part("sh_eat_mc"), [this] { call_endShEatRegi(); });
       case SH_STAT_REGI_CLEAR:
-        part("regi_items").hide();
+        // The goods and the sweets leave with the cart.
+        hideParts(*this, {"regi_items", "okashi_enter_mc"});
         return animate(part("sh_regi_clear"), [this] { call_endShRegiClear(); });
     }
   }
