@@ -18,6 +18,12 @@ bool overlap(const rt::Rect& a, const rt::Rect& b) {
   return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
 
+/// How much of `a` lies under `b`, from 0 to 1.
+double covered(const rt::Rect& a, const rt::Rect& b) {
+  const rt::Rect both = a.intersected(b);
+  return both.width <= 0 || both.height <= 0 ? 0 : both.width * both.height / (a.width * a.height);
+}
+
 class SupermarketStage : public testing::Test {
  protected:
   SupermarketStage() { game.enterStage(25); }
@@ -59,6 +65,11 @@ TEST_F(SupermarketStage, EachScreenHoldsItsOwnCounters) {
         "kani_mc", "unagi_mc", "sakana_mc"},
        2}};
   game.part<rt::DisplayObject>("sale_tamago").show();
+  const auto arrow = [this](std::string_view path) {
+    const rt::DisplayObject& button = game.part<rt::DisplayObject>(path);
+    return button.bounds(*button.parent());
+  };
+  const rt::Rect left = arrow("/left_btn"), right = arrow("/right_btn");
   for (const auto& [paths, screen] : screens) {
     for (const std::string& path : paths) {
       const rt::Point middle = box(path).center();
@@ -66,6 +77,12 @@ TEST_F(SupermarketStage, EachScreenHoldsItsOwnCounters) {
       EXPECT_LT(middle.x, 640 * (screen + 1)) << path;
       EXPECT_GT(middle.y, 100) << path << " under the header";
       EXPECT_LT(middle.y, 990) << path << " under the item bar";
+      for (const rt::Rect& button : {left, right}) {
+        EXPECT_LT(
+            covered(box(path), rt::Rect{button.x + 640 * screen, button.y, button.width, button.height}),
+            0.25)
+            << path << " under a scroll arrow";
+      }
     }
   }
   EXPECT_FALSE(overlap(box("sale_niku"), box("niku_tap"))) << "the flag would hide the meat it guards";
