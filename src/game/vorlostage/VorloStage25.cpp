@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/scenes/play/ItemCtrl.h"
+#include "game/vorlostage/EggTower.h"
 #include "game/vorlostage/PuzzleStage.h"
 
 namespace vorlo {
@@ -76,7 +77,6 @@ class VorloStage25 final : public PuzzleStage {
     OTOUTO_STAT_CART_IN,
     OTOUTO_STAT_CART_OUT,
   };
-  enum TamagoStat { TAMAGO_STAT_WHITE, TAMAGO_STAT_RED, TAMAGO_STAT_NONE };
   enum SaleStat { SALE_STAT_NONE, SALE_STAT_NIKU, SALE_STAT_TAMAGO };
   enum RegiStat {
     REGI_STAT_STANDBY,
@@ -91,9 +91,7 @@ class VorloStage25 final : public PuzzleStage {
   enum GoodEnding { PAID, PAID_WITH_SWEETS };
   static constexpr int CARD_SAMPLE = 7;
   static constexpr int SH_MOVE_SPEED = 40;
-  static constexpr int TAMAGO_NUM = 15;
   static constexpr int TAMAGO_RED_SLOT = 13;
-  static constexpr int COLUMN_ROWS = 5;
 
   /// The goods of the list, in its order, by the entries that want them.
   static constexpr std::array<const char*, 4> LIST_GOODS{"TAMANEGI", "TOMATO", "NIKU", "TAMAGO"};
@@ -128,11 +126,11 @@ class VorloStage25 final : public PuzzleStage {
     onTap(part("baloon_tap"), [this] { whenFree([this] { event_baloon_tap(); }); });
     onTap(part("coin_mc"), [this] { whenFree([this] { event_coin_mc(); }); });
 
-    for (int i = 0; i < TAMAGO_NUM; ++i) {
-      setTamagoStat(i, TAMAGO_STAT_WHITE);
+    for (int i = 0; i < EggTower::SLOTS; ++i) {
+      tower.set(i, EggTower::WHITE);
       onTap(tamago(i), [this, i] { whenFree([this, i] { event_tamago(i); }); });
     }
-    setTamagoStat(TAMAGO_RED_SLOT, TAMAGO_STAT_RED);
+    tower.set(TAMAGO_RED_SLOT, EggTower::RED);
 
     part("sh_cart").setX(SH_STDX_LEFT);
     prevStageMoveNo = scene.stageMoveNo();
@@ -465,65 +463,28 @@ class VorloStage25 final : public PuzzleStage {
     playSE(SoundMaster::SE_Jump);
   }
 
-  // ---- The egg tower: slot i lies in row i / 3 and column i % 3, row 0 at the top ----
+  // ---- The egg tower ----
 
   rt::Clip& tamago(int i) { return part("tamago" + std::to_string(i)); }
 
-  void setTamagoStat(int i, TamagoStat stat) {
-    if (i < 0 || i >= TAMAGO_NUM) return;
-    tamagoStats[i] = stat;
-    rt::Clip& pack = tamago(i);
-    pack.hide();
-    if (stat == TAMAGO_STAT_WHITE) pose(pack, "FRAME_WHITE");
-    if (stat == TAMAGO_STAT_RED) pose(pack, "FRAME_RED");
+  void showTamago(int i, EggTower::Pack pack) {
+    rt::Clip& clip = tamago(i);
+    clip.hide();
+    if (pack == EggTower::WHITE) pose(clip, "FRAME_WHITE");
+    if (pack == EggTower::RED) pose(clip, "FRAME_RED");
   }
-
-  /// Lays the pack on top of the column whose bottom slot that is; false when the column is full.
-  bool setTamagoColumn(int bottom, TamagoStat stat) {
-    if (stat == TAMAGO_STAT_NONE) return false;
-    for (int i = bottom; i >= 0; i -= 3) {
-      if (tamagoStats[i] != TAMAGO_STAT_NONE) continue;
-      setTamagoStat(i, stat);
-      return true;
-    }
-    return false;
-  }
-
-  int getColumnTamagoNum(int column) const {
-    int packs = 0;
-    for (int i = column; i < TAMAGO_NUM; i += 3) packs += tamagoStats[i] != TAMAGO_STAT_NONE;
-    return packs;
-  }
-
-  // Every pack above an emptied slot drops one row.
-  void updateTamagoTower(int i) {
-    for (; i >= 3 && i < TAMAGO_NUM && tamagoStats[i] == TAMAGO_STAT_NONE; i -= 3) {
-      setTamagoStat(i, tamagoStats[i - 3]);
-      setTamagoStat(i - 3, TAMAGO_STAT_NONE);
-    }
-  }
-
-  int getTamagoExistMinNo() const {
-    for (int i = 0; i < TAMAGO_NUM; ++i) {
-      if (tamagoStats[i] != TAMAGO_STAT_NONE) return i;
-    }
-    return TAMAGO_NUM;
-  }
-
-  bool isExistsOnTamago(int i) const { return i - 3 >= 0 && tamagoStats[i - 3] != TAMAGO_STAT_NONE; }
 
   void event_tamago(int i) {
-    if (isExistsOnTamago(i)) return;
-    const bool red = tamago(i).currentLabel() == "FRAME_RED";
-    if (!pickUp(red ? "TAMAGO" : "SHIROTAMAGO")) return;
-    setTamagoStat(i, TAMAGO_STAT_NONE);
+    if (tower.covered(i)) return;
+    if (!pickUp(tower.at(i) == EggTower::RED ? "TAMAGO" : "SHIROTAMAGO")) return;
+    tower.set(i, EggTower::NONE);
     if (!obatariToujouFlg) tamagoTowerBreakToCheckFlg = true;
   }
 
   // Pulled out from below, the red pack brings the tower down.
   void event_tamago_tap() {
     if (obatariToujouFlg || !pickUp("TAMAGO")) return;
-    setTamagoStat(TAMAGO_RED_SLOT, TAMAGO_STAT_NONE);
+    tower.set(TAMAGO_RED_SLOT, EggTower::NONE);
     tamagoTowerBreakFlg = true;
     setShStat(SH_STAT_TAMAGO_BAD);
   }
@@ -531,25 +492,21 @@ class VorloStage25 final : public PuzzleStage {
   void stepTamagoTower() {
     if (tamagoTowerBreakFlg && !tamagoCrashBadStartFlg) {
       tamagoCrashBadStartFlg = true;
-      updateTamagoTower(TAMAGO_RED_SLOT);
+      tower.settle(TAMAGO_RED_SLOT);
       crashTamagoTower();
     }
-    if (!std::exchange(tamagoTowerBreakToCheckFlg, false)) return;
-    for (int column : {1, 2, 0}) {
-      if (getColumnTamagoNum(column) > 1) continue;
-      crashTamagoTower();
-      setShStat(SH_STAT_TAMAGO_BAD);
-      scene.lockStageMove();
-      return;
-    }
+    if (!std::exchange(tamagoTowerBreakToCheckFlg, false) || !tower.toppling()) return;
+    crashTamagoTower();
+    setShStat(SH_STAT_TAMAGO_BAD);
+    scene.lockStageMove();
   }
 
   // The upper four rows fall; the bottom row stays as it stood.
   void crashTamagoTower() {
     rt::Clip& crash = part("tamago_crash_mc");
-    for (int i = 0; i < TAMAGO_NUM - 3; ++i) {
+    for (int i = 0; i < EggTower::SLOTS - EggTower::COLUMNS; ++i) {
       tamago(i).hide();
-      if (tamagoStats[i] == TAMAGO_STAT_NONE) crash.part("tamago" + std::to_string(i)).hide();
+      if (tower.at(i) == EggTower::NONE) crash.part("tamago" + std::to_string(i)).hide();
     }
     animate(crash);
     toGameOver(EGG_TOWER, 4);
@@ -557,11 +514,11 @@ class VorloStage25 final : public PuzzleStage {
 
   // A pack put back never starts a collapse; a full column passes it on to the next, and then to the cart.
   bool putBackTamago(const Drop& drop) {
-    const TamagoStat stat = drop.of("TAMAGO") ? TAMAGO_STAT_RED : TAMAGO_STAT_WHITE;
-    constexpr std::array<std::pair<const char*, int>, 3> COLUMNS{
-        {{"itemUse_tamago_left", 12}, {"itemUse_tamago_center", 13}, {"itemUse_tamago_right", 14}}};
-    for (const auto& [zone, bottom] : COLUMNS) {
-      if (drop.on(part(zone)) && setTamagoColumn(bottom, stat)) return true;
+    const EggTower::Pack pack = drop.of("TAMAGO") ? EggTower::RED : EggTower::WHITE;
+    constexpr std::array<const char*, EggTower::COLUMNS> ZONES{"itemUse_tamago_left", "itemUse_tamago_center",
+                                                               "itemUse_tamago_right"};
+    for (int column = 0; column < EggTower::COLUMNS; ++column) {
+      if (drop.on(part(ZONES[column])) && tower.stack(column, pack)) return true;
     }
     return false;
   }
@@ -597,7 +554,7 @@ class VorloStage25 final : public PuzzleStage {
 
   // Each grab carries off a row: the three lowest-numbered packs there are.
   void call_delTamago() {
-    for (int n = 0; n < 3; ++n) setTamagoStat(getTamagoExistMinNo(), TAMAGO_STAT_NONE);
+    for (int n = 0; n < EggTower::COLUMNS; ++n) tower.set(tower.firstPack(), EggTower::NONE);
   }
 
   void call_endObatari() {
@@ -744,7 +701,7 @@ class VorloStage25 final : public PuzzleStage {
   OtoutoStat otoutoStat = OTOUTO_STAT_LOOKING;
   std::string shHaveItemName;
 
-  std::array<TamagoStat, TAMAGO_NUM> tamagoStats{};
+  EggTower tower{[this](int i, EggTower::Pack pack) { showTamago(i, pack); }};
   SaleStat saleStat = SALE_STAT_NIKU;
   bool tamagoTowerBreakFlg = false;
   bool tamagoCrashBadStartFlg = false;
