@@ -361,8 +361,10 @@ class VorloStage25 final : public PuzzleStage {
     scene.unlockStageMove();
   }
 
+  // Poked from the register, he goes back to wait there, where his cart and his brother are parked: standing
+  // in the cart instead would leave both of them unseen.
   void call_endShKani() {
-    setShStat(SH_STAT_STANDBY);
+    setShStat(shInput == SH_INPUT_NONE ? SH_STAT_REGI_TAIKI : SH_STAT_STANDBY);
     scene.unlockStageMove();
   }
 
