@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "game/lib/Pro.h"
@@ -196,6 +197,95 @@ TEST_F(Playtest, CasesStandAloneAndTheRunGoesOnAfterAFailure) {
             "t.play:1: expected 'stage' or 'launch' first, found 'wait 1'\n"
             "t.play:2: expected stage 99, found no such stage\n"
             "2 passed, 2 failed\n");
+}
+
+/// A route of two cases, played as the stage's own test and inside a whole game.
+class HostedPlaytest : public Playtest {
+ protected:
+  HostedPlaytest() {
+    write("route.play", R"(
+      # Wins the card.
+      stage 0
+      tap well
+      expect item MIZU
+      drop MIZU itemUse_floor
+      expect clear
+      expect cards 1
+
+      # Wins it again; on a new save it is new.
+      stage 0
+      tap fuse
+      until item MIZU within 5
+      drop MIZU itemUse_floor
+      expect cards 1
+    )");
+  }
+
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_.path() + "/" + name) << text;
+  }
+  /// What the run of that file says, with the folder left out.
+  std::string run(const std::string& name) const {
+    std::ostringstream out;
+    playtest::Runner runner(out);
+    runner.playFile(folder_.path() + "/" + name);
+    runner.sumUp();
+    std::string said = out.str();
+    for (std::size_t at; (at = said.find(folder_.path() + "/")) != std::string::npos;)
+      said.erase(at, folder_.path().size() + 1);
+    return said;
+  }
+
+  const harness::TempFolder folder_;
+};
+
+TEST_F(HostedPlaytest, AWholeGameCanPlayAStagesCasesInItsOwnSave) {
+  write("whole.play", R"(
+    launch
+    until tappable /SelectPanel0.stage0 within 200
+    tap /SelectPanel0.stage0
+    until tappable HowToPlayPop.close_btn
+    tap HowToPlayPop.close_btn
+    cases route.play 1
+    expect collected 1
+    until tappable ClearPop.retry_btn
+    tap ClearPop.retry_btn
+    cases route.play 2
+    expect collected 1
+    relaunch
+    expect collected 1
+  )");
+  EXPECT_EQ(run("whole.play"), "1 passed, 0 failed\n");
+  EXPECT_EQ(run("route.play"), "2 passed, 0 failed\n");
+}
+
+TEST_F(HostedPlaytest, ItemPopUpsCloseUnaskedAfterAutoclose) {
+  const std::string toTheStage =
+      "launch\n"
+      "until tappable /SelectPanel0.stage0 within 200\n"
+      "tap /SelectPanel0.stage0\n"
+      "until tappable HowToPlayPop.close_btn\n"
+      "tap HowToPlayPop.close_btn\n"
+      "until tappable well\n";
+  write("t.play", toTheStage + "tap well\nwait 30\nexpect popup ItemGetPop\n" + toTheStage +
+                      "autoclose\ntap well\nwait 30\nexpect not visible ItemGetPop\nexpect item MIZU\n");
+  EXPECT_EQ(run("t.play"), "2 passed, 0 failed\n");
+}
+
+TEST_F(HostedPlaytest, AHostedCaseFailsWhereItsOwnFileSays) {
+  write("self.play", "stage 0\ncases self.play\n");
+  const std::pair<const char*, const char*> cases[]{
+      {"cases route.play 1\ncases route.play 2",
+       "t.play:3: route.play:11: expected stage 0 entered by the player, found an ending already"},
+      {"cases route.play 3", "t.play:2: expected case 3 in route.play, found 2 cases"},
+      {"cases route.play 0", "t.play:2: expected a case's number from 1, found 0"},
+      {"cases lost.play", "t.play:2: expected a playthrough, found no file lost.play to read"},
+      {"cases self.play", "t.play:2: self.play:2: expected a playthrough not already being played"},
+  };
+  for (const auto& [lines, why] : cases) {
+    write("t.play", std::string("stage 0\n") + lines);
+    EXPECT_THAT(run("t.play"), StartsWith(why)) << lines;
+  }
 }
 
 TEST_F(Playtest, ACallThatNobodyAnswersFailsTheCaseOnEntry) {

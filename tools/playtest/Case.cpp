@@ -1,5 +1,10 @@
 #include "playtest/Case.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "playtest/Words.h"
 #include "runtime/core/Strings.h"
 
@@ -106,5 +111,61 @@ class CaseReader {
 }  // namespace
 
 std::vector<Case> readCases(std::string_view playthrough) { return CaseReader(playthrough).cases; }
+
+std::optional<std::string> readPlaythrough(const std::string& file) {
+  std::ifstream in(file);
+  if (!in || std::filesystem::is_directory(file)) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::optional<CaseFailure> playSteps(const Case& played, Player& player) {
+  int line = played.steps.front().line;
+  try {
+    for (const Step& step : played.steps) {
+      line = step.line;
+      player.dismissItemPopUps();
+      step.command(player);
+    }
+    return std::nullopt;
+  } catch (const harness::Failure& failure) {
+    return CaseFailure{line, failure.what()};
+  } catch (const SyntaxError& error) {
+    return CaseFailure{line, error.what()};
+  } catch (const HostedFailure& failure) {
+    return CaseFailure{line, failure.what()};
+  } catch (const std::exception& error) {
+    return CaseFailure{line, harness::Failure("no error", error.what()).what()};
+  }
+}
+
+void playHosted(Player& player, const std::string& file, const std::vector<int>& chosen) {
+  const std::filesystem::path host = player.files.empty() ? "" : player.files.back();
+  const std::string path = (host.parent_path() / file).lexically_normal().string();
+  if (std::ranges::count(player.files, path) > 0)
+    throw harness::Failure("a playthrough not already being played", path + " playing itself");
+  const std::optional<std::string> text = readPlaythrough(path);
+  if (!text) throw harness::Failure("a playthrough", "no file " + path + " to read");
+
+  const std::vector<Case> cases = readCases(*text);
+  std::vector<int> numbers = chosen;
+  if (numbers.empty()) {
+    for (int number = 1; number <= std::ssize(cases); ++number) numbers.push_back(number);
+  }
+  for (const int number : numbers) {
+    if (number > std::ssize(cases)) {
+      throw harness::Failure("case " + std::to_string(number) + " in " + path,
+                             std::to_string(cases.size()) + " cases");
+    }
+  }
+
+  for (const int number : numbers) {
+    player.host(path, [&] {
+      if (const auto failure = playSteps(cases[number - 1], player))
+        throw HostedFailure(path + ":" + std::to_string(failure->line) + ": " + failure->why);
+    });
+  }
+}
 
 }  // namespace playtest

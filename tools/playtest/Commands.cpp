@@ -4,6 +4,7 @@
 
 #include "game/scenes/play/GameScene.h"
 #include "game/scenes/play/ItemCtrl.h"
+#include "playtest/Case.h"
 #include "playtest/Conditions.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
@@ -24,6 +25,21 @@ Command stage(Words& words) {
 
 Command launch(Words&) {
   return [](Player& player) { player.game.launch(); };
+}
+
+Command autoclose(Words&) {
+  return [](Player& player) { player.autoclose(); };
+}
+
+/// Another file's cases, chosen by their number from 1, go on in this one's save.
+Command cases(Words& words) {
+  const std::string file = words.word("a playthrough");
+  std::vector<int> chosen;
+  while (words.atNumber()) {
+    chosen.push_back(words.count("a case's number"));
+    if (chosen.back() == 0) throw SyntaxError("expected a case's number from 1, found 0");
+  }
+  return [=](Player& player) { playHosted(player, file, chosen); };
 }
 
 /// A press for that many frames, on a part or at a point.
@@ -143,9 +159,10 @@ Command strip(Words& words) {
 }
 
 const std::map<std::string, Command (*)(Words&)> kCommands{
-    {"stage", stage},     {"launch", launch}, {"relaunch", launch}, {"tap", tap},     {"hold", hold},
-    {"drop", drop},       {"scroll", scroll}, {"wait", wait},       {"until", until}, {"expect", expect},
-    {"suspend", suspend}, {"monkey", monkey}, {"shot", shot},       {"strip", strip},
+    {"stage", stage}, {"launch", launch}, {"relaunch", launch},     {"tap", tap},
+    {"hold", hold},   {"drop", drop},     {"scroll", scroll},       {"wait", wait},
+    {"until", until}, {"expect", expect}, {"suspend", suspend},     {"monkey", monkey},
+    {"shot", shot},   {"strip", strip},   {"autoclose", autoclose}, {"cases", cases},
 };
 
 }  // namespace

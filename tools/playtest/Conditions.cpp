@@ -126,7 +126,19 @@ Observer cards(Words& words) {
   }
   return [expected](Player& player) {
     const std::vector<int> saved = player.savedCards();
-    return Observation{std::ranges::equal(saved, expected), "cards" + listOf(saved)};
+    // A hosted case cannot tell a card won again from one won before it began.
+    const std::vector<int> before = player.cardsSavedBefore();
+    const bool onlyThese = std::ranges::all_of(
+        saved, [&](int index) { return expected.contains(index) || std::ranges::count(before, index) > 0; });
+    const bool allThese = std::ranges::includes(saved, expected);
+    return Observation{onlyThese && allThese, "cards" + listOf(saved)};
+  };
+}
+
+Observer collected(Words& words) {
+  return [expected = words.count("a number of cards")](Player& player) {
+    const int saved = player.collected();
+    return Observation{saved == expected, to_string(saved) + " cards"};
   };
 }
 
@@ -183,6 +195,7 @@ const std::map<std::string, Observer (*)(Words&)> kConditions{
     {"gameover", ended<vorlo::StageEvent::EVENT_GAMEOVER>},
     {"cards", cards},
     {"card", card},
+    {"collected", collected},
     {"scene", scene},
     {"popup", popup},
     {"fps", fps},

@@ -1,5 +1,9 @@
 #include "playtest/Player.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
 #include "game/lib/SoundMaster.h"
 #include "game/scenes/play/GameScene.h"
 #include "game/scenes/play/ItemCtrl.h"
@@ -14,6 +18,15 @@ namespace {
 constexpr std::string_view kItemPopUp = "ItemGetPop";
 constexpr std::string_view kItemPopUpButton = "ItemGetPop._in.close_btn";
 
+std::vector<int> savedIndices(const std::vector<std::vector<int>>& flags, int stage) {
+  std::vector<int> cards;
+  if (stage >= std::ssize(flags)) return cards;
+  for (int index = 0; index < std::ssize(flags[stage]); ++index) {
+    if (flags[stage][index] == 1) cards.push_back(index);
+  }
+  return cards;
+}
+
 }  // namespace
 
 Player::Player(const Setup& setup)
@@ -25,8 +38,21 @@ Player::Player(const Setup& setup)
 }
 
 void Player::enterStage(int customNo) {
-  game.enterStage(customNo);
   dismissesItemPopUps_ = true;
+  if (!isHosted()) return game.enterStage(customNo);
+
+  // What keeps the hosted case from its first move, if anything.
+  const auto hindrance = [&]() -> std::optional<std::string> {
+    using enum vorlo::StageEvent;
+    const vorlo::GameScene* scene = game.playScene();
+    if (!scene) return "no stage being played";
+    if (scene->stageCustomNo != customNo) return "stage " + std::to_string(scene->stageCustomNo);
+    if (scene->hasEnded(EVENT_CLEAR) || scene->hasEnded(EVENT_GAMEOVER)) return "an ending already";
+    if (!scene->stageStartFlg() || scene->isAnyPopUpShown()) return "a popup over it";
+    return std::nullopt;
+  };
+  if (!until([&] { return !hindrance(); }))
+    throw harness::Failure("stage " + std::to_string(customNo) + " entered by the player", *hindrance());
 }
 
 void Player::dismissItemPopUps() {
@@ -74,19 +100,42 @@ void Player::beginGesture() {
 
 std::vector<int> Player::savedCards() const {
   if (!lastStage_) throw harness::Failure("a stage whose cards these are", "none entered");
+  return savedIndices(savedFlags(), *lastStage_);
+}
+
+std::vector<int> Player::cardsSavedBefore() const {
+  return lastStage_ ? savedIndices(flagsBefore_, *lastStage_) : std::vector<int>{};
+}
+
+int Player::collected() const {
+  int cards = 0;
+  for (const std::vector<int>& stage : savedFlags()) cards += static_cast<int>(std::ranges::count(stage, 1));
+  return cards;
+}
+
+void Player::host(const std::string& file, const std::function<void()>& playCase) {
+  struct Restore {
+    Player& player;
+    std::vector<std::vector<int>> flags;
+    ~Restore() {
+      player.files.pop_back();
+      player.flagsBefore_ = std::move(flags);
+    }
+  } restore{*this, std::exchange(flagsBefore_, savedFlags())};
+  files.push_back(file);
+  playCase();
+}
+
+std::vector<std::vector<int>> Player::savedFlags() const {
   // From the file, so that a card which the game only remembers does not count.
   if (game.isRunning()) game.main().oneSQL->settle();
-  vorlo::sql::Connection save(game.saveFolder.path() + "/" + game.settings.appPrefix + "DB.db",
-                              vorlo::sql::Connection::Mode::Read);
+  const std::string file = game.saveFolder.path() + "/" + game.settings.appPrefix + "DB.db";
+  if (!std::filesystem::exists(file)) return {};
+  vorlo::sql::Connection save(file, vorlo::sql::Connection::Mode::Read);
   const std::string stored =
       save.queryText("SELECT value FROM etc_data_vorlo_data WHERE key = 'collectionReleaseFlgs'");
-  const auto flags = std::get<vorlo::Rows<int>>(*vorlo::decode({stored, "VVI"})).at(*lastStage_);
-
-  std::vector<int> cards;
-  for (int index = 0; index < std::ssize(flags); ++index) {
-    if (flags[index] == 1) cards.push_back(index);
-  }
-  return cards;
+  if (stored.empty()) return {};
+  return std::get<vorlo::Rows<int>>(*vorlo::decode({stored, "VVI"}));
 }
 
 // A cue that goes wrong only in some rare ending is caught here, by every case that enters its scene.

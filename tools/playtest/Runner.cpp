@@ -1,21 +1,14 @@
 #include "playtest/Runner.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "playtest/Case.h"
 #include "playtest/Words.h"
 
 namespace playtest {
 
 void Runner::playFile(const std::string& file) {
-  std::ifstream in(file);
-  if (!in || std::filesystem::is_directory(file))
-    return fail(file, 0, "expected a playthrough, found no file to read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  play(file, text.str());
+  const std::optional<std::string> text = readPlaythrough(file);
+  if (!text) return fail(file, 0, "expected a playthrough, found no file to read");
+  play(file, *text);
 }
 
 void Runner::play(const std::string& name, std::string_view playthrough) {
@@ -28,22 +21,16 @@ bool Runner::sumUp() {
 }
 
 void Runner::playCase(const std::string& name, const Case& played) {
-  int line = played.steps.front().line;
+  std::optional<CaseFailure> failure;
   try {
     Player player(played.setup);
-    for (const Step& step : played.steps) {
-      line = step.line;
-      player.dismissItemPopUps();
-      step.command(player);
-    }
-    ++passed_;
-  } catch (const harness::Failure& failure) {
-    fail(name, line, failure.what());
-  } catch (const SyntaxError& error) {
-    fail(name, line, error.what());
+    player.files = {name};
+    failure = playSteps(played, player);
   } catch (const std::exception& error) {
-    fail(name, line, harness::Failure("no error", error.what()).what());
+    failure = CaseFailure{played.steps.front().line, harness::Failure("no error", error.what()).what()};
   }
+  if (failure) return fail(name, failure->line, failure->why);
+  ++passed_;
 }
 
 void Runner::fail(const std::string& name, int line, std::string_view why) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "game/system/IFScene.h"
@@ -16,6 +17,11 @@ class PopUpScene : public IFScene {
   virtual void call_popupClosed(PopUp& popup);
 
   bool isAnyPopUpActive() const { return frontmostActive() != nullptr; }
+  /// One is still on screen, if only closing.
+  bool isAnyPopUpShown() const {
+    return std::ranges::any_of(popupVector,
+                               [](const PopUp* popup) { return popup->stat != PopUp::STAT_CLOSED; });
+  }
   /// No popup later in the stack is active.
   bool isSaizenmenPopup(const PopUp& popup) const;
 
