@@ -5,6 +5,7 @@
 
 #include "game/common/MyDB.h"
 #include "game/common/MyTweet.h"
+#include "game/common/Nex8Tracking.h"
 #include "game/extensions/AdmobAdvert.h"
 #include "game/extensions/Award.h"
 #include "game/extensions/UMeng.h"

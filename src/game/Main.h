@@ -18,6 +18,7 @@ class MyClickManager;
 class MyDB;
 class MySqlLite;
 class MyTweet;
+class Nex8Tracking;
 class OneSQL;
 class Pro;
 class SceneController;
@@ -94,6 +95,8 @@ class Main : public rt::Clip {
   std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
   std::unique_ptr<VideoRewardsPlus> videoRewards;
   std::unique_ptr<MyDB> myDB;
+  /// Nothing fills it: this edition tracks nothing.
+  std::unique_ptr<Nex8Tracking> tracking;
   std::unique_ptr<SceneController> sceneController;
 
   /// The application's own store, owned by `oneSQL`; the progress has another.

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/lib/Pro.h"
 #include "game/system/AdManager.h"
+#include "game/system/IFScene.h"
 #include "game/system/SceneController.h"
 #include "game/system/StatusManager.h"
+#include "game/user_interface/PopUp.h"
 #include "game/vorlostage/StageRegistry.h"
 #include "harness/GameSession.h"
 #include "runtime/Records.h"
@@ -175,6 +179,17 @@ TEST_F(RecordsBook, TurnsByItselfToTheCardInTheBrowser) {
   EXPECT_EQ(text("/pageNo_mc._text"), "第1页");
   EXPECT_TRUE(shown("/DataPanel"));
   EXPECT_EQ(game.part("/DataPanel").x(), 0);
+}
+
+TEST_F(RecordsBook, ItsPopUpsLieEachInFrontOfTheOnesBefore) {
+  std::vector<int> depths;
+  for (const char* name : {"CollectionPop", "CollectionHintPop", "AdMovieHelpPop", "AdMovieFailPop",
+                           "CollectionHintReleasePop", "SharePop", "LineAtPop"}) {
+    const PopUp* popUp = game.popUp(name);
+    ASSERT_NE(popUp, nullptr) << name;
+    depths.push_back(game.scene()->childIndex(*popUp));
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(depths) && std::ranges::adjacent_find(depths) == depths.end());
 }
 
 TEST_F(RecordsBook, ATipIsSpentOnlyOnAHintThatIsStillLocked) {

@@ -72,6 +72,14 @@ void VideoRewardsPlus::onMaioCloseAd() {
   onAdFinished();
 }
 
+bool VideoRewardsPlus::allAdPlayCheck(const OnViewed& onViewed) {
+  for (const VideoNetwork network : randGet()) {
+    if (network == VideoNetwork::Maio && _playAdMaio(onViewed)) return true;
+    if (network == VideoNetwork::Nend && _playAdNend(onViewed)) return true;
+  }
+  return false;
+}
+
 void VideoRewardsPlus::createNetwork(VideoNetwork network, const NetworkTexts& rewarded,
                                      const NetworkTexts& inter) {
   if (network == VideoNetwork::Nend) {

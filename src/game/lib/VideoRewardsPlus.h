@@ -39,6 +39,11 @@ class VideoRewardsPlus {
   std::vector<VideoNetwork> randGet() {
     return (playDotti == Use::Reward ? networks : networks_inter).randGet();
   }
+  /// Tries the networks in the order of one turn of the bag. None of their SDKs is in this edition, so
+  /// none plays and the answer is false.
+  bool allAdPlayCheck(const OnViewed& onViewed);
+  bool _playAdMaio(const OnViewed&) { return false; }
+  bool _playAdNend(const OnViewed&) { return false; }
 
   /// Some other network than the ad SDK has been set up.
   bool isCreated() const { return isNendCreated; }

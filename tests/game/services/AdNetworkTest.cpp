@@ -8,8 +8,10 @@
 namespace vorlo {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -260,6 +262,13 @@ TEST_F(AdNetwork, TheNetworksComeFirstByTheirSharesExactly) {
   std::map<std::vector<VideoNetwork>, int> orders;
   for (int i = 0; i < 20; ++i) ++orders[videos.randGet()];
   EXPECT_EQ(orders, (decltype(orders){{{Maio, Nend, Vungle}, 5}, {{Nend, Maio, Vungle}, 15}}));
+
+  // Trying them all takes a turn of the bag and plays nothing, as none of their SDKs is here.
+  EXPECT_FALSE(videos.allAdPlayCheck([](bool) { ADD_FAILURE() << "a video played"; }));
+  orders.clear();
+  for (int i = 0; i < 19; ++i) ++orders[videos.randGet()];
+  EXPECT_THAT(orders, AnyOf(Eq(decltype(orders){{{Maio, Nend, Vungle}, 4}, {{Nend, Maio, Vungle}, 15}}),
+                            Eq(decltype(orders){{{Maio, Nend, Vungle}, 5}, {{Nend, Maio, Vungle}, 14}})));
 }
 
 }  // namespace

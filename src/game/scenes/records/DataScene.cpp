@@ -11,6 +11,7 @@
 #include "game/scenes/play/AdMovieHelpPop.h"
 #include "game/scenes/records/CollectionCard.h"
 #include "game/scenes/records/CollectionHintPop.h"
+#include "game/scenes/records/CollectionHintReleasePop.h"
 #include "game/scenes/records/CollectionPop.h"
 #include "game/system/AdManager.h"
 #include "game/system/MyClickManager.h"
@@ -67,6 +68,7 @@ void DataScene::addPopUps() {
   collectionHintPop = &addPopUp<CollectionHintPop>(main, *this);
   PopUp& videoHelp = addPopUp<AdMovieHelpPop>(main, *this);
   collectionHintPop->setNotices(addPopUp<AdMovieFailPop>(main, *this), videoHelp);
+  addPopUp<CollectionHintReleasePop>(main, *this);
   addPopUp<SharePop>(main, *this, [this] { openPopUp(*lineAtPop); });
   lineAtPop = &addPopUp<LineAtPop>(main, *this);
 
