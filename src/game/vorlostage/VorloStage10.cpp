@@ -27,6 +27,9 @@ class VorloStage10 final : public PuzzleStage {
     ANSWER_CUE(call_endTasukeOomono);
     ANSWER_CUE(call_shFurikaeru);
     ANSWER_CUE(call_kamePickupSakana);
+    ANSWER_QUESTION(robbedOfSaury);
+    ANSWER_QUESTION(robbedOfBream);
+    ANSWER_QUESTION(robbedOfSmallFish);
   }
 
  private:
@@ -179,9 +182,15 @@ class VorloStage10 final : public PuzzleStage {
   void getBullied(rt::Clip* taker, std::string_view label, BadEnding ending) {
     scene.moveStage(BEACH);
     if (taker) taker->gotoAndStop(label);
+    bulliedFor = ending;
     setShStat(SH_STAT_IJIMERARE_DEFAULT);
     toGameOver(ending, 2);
   }
+
+  // The bullied hero's clip asks what was taken from him, to show how he takes it.
+  bool robbedOfSaury() const { return bulliedFor == ROBBED_OF_SAURY; }
+  bool robbedOfBream() const { return bulliedFor == ROBBED_OF_BREAM; }
+  bool robbedOfSmallFish() const { return bulliedFor == ROBBED_OF_SMALL_FISH; }
 
   // ---- The rescue ----
 
@@ -287,6 +296,7 @@ class VorloStage10 final : public PuzzleStage {
   ShStat shStat = SH_STAT_DEFAULT;
   bool kameTapFlg = false;
   bool wakametsuriFlg = false;
+  BadEnding bulliedFor = BULLIED;
 };
 
 const auto registered = StageRegistry::add<VorloStage10>(10);
