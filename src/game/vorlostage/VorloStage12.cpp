@@ -81,7 +81,11 @@ class VorloStage12 final : public PuzzleStage {
     if (ninjaStat == NINJA_STAT_STAND) setNinjaStat(NINJA_STAT_NAMINORI);
     hideParts(*this, {"bubble1", "bubble2", "kani_mc", "tako_mc"});
     sh.gotoAndStop("FRAME_FUAN");
-    animate(part("fadeout_mc"));
+    // In the foam he keeps his feet only on the shoes.
+    rt::Clip& fadeout_mc = part("fadeout_mc");
+    fadeout_mc.part("riding_the_foam").setVisible(shStat == SH_STAT_STAND);
+    fadeout_mc.part("tumbling_in_the_foam").setVisible(shStat != SH_STAT_STAND);
+    animate(fadeout_mc);
   }
 
   // ---- What the player does ----
