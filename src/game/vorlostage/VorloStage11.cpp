@@ -111,14 +111,25 @@ class VorloStage11 final : public PuzzleStage {
 
   void call_endShJump() { setShStat(SH_STAT_STANDBY); }
 
+  // Whoever reaches the balloon first has it: a ladder, a brother or a cat that comes after finds it gone.
+  bool balloonInTree() const { return baloonStat == BALOON_STAT_DEFAULT; }
+
   void call_shKinobori() {
+    if (!balloonInTree()) return;
     part("eda_mc").hide();
     setBaloonStat(BALOON_STAT_NONE);
   }
 
-  void call_getBaloon() { part("baloon_mc").hide(); }
+  void call_getBaloon() { setBaloonStat(BALOON_STAT_NONE); }
 
   void call_nekoGetBaloon() {
+    if (!balloonInTree()) return;
+    if (shStat == SH_STAT_KATAGURUMA) {
+      // The brother is still reaching for it: the ride breaks off short of the clear, and he is set down.
+      kataguruma_mc.stop();
+      kataguruma_mc.hide();
+      setOtoutoStat(OTOUTO_STAT_DEFAULT);
+    }
     setBaloonStat(BALOON_STAT_BURST);
     setShStat(SH_STAT_BAD1);
   }
@@ -131,6 +142,7 @@ class VorloStage11 final : public PuzzleStage {
   }
 
   void ladderShookItLoose() {
+    if (baloonStat == BALOON_STAT_BURST) return;
     setBaloonStat(BALOON_STAT_FLY);
     toGameOver(LADDER, 1.5);
   }
@@ -139,6 +151,10 @@ class VorloStage11 final : public PuzzleStage {
     setBaloonStat(BALOON_STAT_FLY);
     setShStat(SH_STAT_BAD1);
     toGameOver(BROTHER_ALONE, 1.5);
+  }
+
+  void catIsDone() {
+    if (baloonStat == BALOON_STAT_BURST) toGameOver(CAT, 0.5);
   }
 
   void scrapLanded() {
@@ -192,11 +208,10 @@ class VorloStage11 final : public PuzzleStage {
       {{OTOUTO_STAT_DEFAULT, Look::still("otouto_mc")},
        {OTOUTO_STAT_KATAGURUMA, Look::none()},
        {OTOUTO_STAT_KINOBORI, Look::animated("otouto_kinobori_mc", [this] { brotherLostIt(); })}}};
-  const Actor<NekoStat> cat_{
-      *this,
-      {{NEKO_STAT_HIDE, Look::still("neko_hide_mc")},
-       {NEKO_STAT_TOUJOU, Look::animated("neko_toujou_mc")},
-       {NEKO_STAT_RUN, Look::animated("neko_run_mc", [this] { toGameOver(CAT, 0.5); })}}};
+  const Actor<NekoStat> cat_{*this,
+                             {{NEKO_STAT_HIDE, Look::still("neko_hide_mc")},
+                              {NEKO_STAT_TOUJOU, Look::animated("neko_toujou_mc")},
+                              {NEKO_STAT_RUN, Look::animated("neko_run_mc", [this] { catIsDone(); })}}};
   const Actor<BaloonStat> balloon_{
       *this,
       {{BALOON_STAT_DEFAULT, Look::still("baloon_mc")},
