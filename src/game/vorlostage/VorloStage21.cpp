@@ -15,6 +15,8 @@ class VorloStage21 final : public PuzzleStage {
     ANSWER_CUE(call_endHebiToujou);
     ANSWER_CUE(call_endHebiToujou2);
     ANSWER_CUE(call_endJaguchiMizu);
+    ANSWER_CUE(call_endShTouchHorse);
+    ANSWER_CUE(call_endShMochiage);
   }
 
  private:
@@ -158,6 +160,28 @@ class VorloStage21 final : public PuzzleStage {
     playSE(SoundMaster::SE_Aseri);
   }
 
+  void call_endShTouchHorse() { playOnInto(SH_STAT_KAMAE_FUMI, "sh_horse_touch", "sh_kamae_fumi"); }
+
+  void call_endShMochiage() {
+    setAsagaoStat(ASAGAO_STAT_KARE);
+    playOnInto(SH_STAT_STANDBY, "sh_mochiage", "sh_standby");
+  }
+
+  // These two play on past their callback to show his reaction: the state holds from the callback frame,
+  // and its own picture takes over once the reaction is over, unless he has moved on meanwhile.
+  void playOnInto(ShStat stat, std::string_view reactionPath, std::string_view lookPath) {
+    setShStat(stat);
+    rt::Clip& reaction = part(reactionPath);
+    rt::Clip& look = part(lookPath);
+    look.hide();
+    reaction.show();
+    reaction.onEnd([&reaction, &look] {
+      if (!reaction.visible()) return;
+      reaction.hide();
+      look.show();
+    });
+  }
+
   void call_endJaguchiMizu() {
     setJaguchiStat(JAGUCHI_STAT_OFF);
     playSE(SoundMaster::SE_Valve);
@@ -171,11 +195,6 @@ class VorloStage21 final : public PuzzleStage {
     } else {
       setShStat(SH_STAT_STANDBY);
     }
-  }
-
-  void endMochiage() {
-    setShStat(SH_STAT_STANDBY);
-    setAsagaoStat(ASAGAO_STAT_KARE);
   }
 
   void endHorseKiken() {
@@ -258,12 +277,12 @@ class VorloStage21 final : public PuzzleStage {
        {SH_STAT_BAD1, Look::still("sh_bad1")},
        {SH_STAT_TOUCH_HEBI,
         Look::animated("sh_hebi_touch", [this] { setHebiStat(HEBI_STAT_MOVE_TO_SHIGEMI); })},
-       {SH_STAT_TOUCH_HORSE, Look::animated("sh_horse_touch", [this] { setShStat(SH_STAT_KAMAE_FUMI); })},
+       {SH_STAT_TOUCH_HORSE, Look::animated("sh_horse_touch")},
        {SH_STAT_KAMAE, Look::still("sh_kamae")},
        {SH_STAT_KAMAE_FUMI, Look::still("sh_kamae_fumi")},
        {SH_STAT_BAD_HEBI, Look::still("sh_bad_hebi")},
        {SH_STAT_BAD_KAMAE_HEBI, Look::still("sh_bad_kamae_hebi")},
-       {SH_STAT_MOCHIAGE, Look::animated("sh_mochiage", [this] { endMochiage(); })},
+       {SH_STAT_MOCHIAGE, Look::animated("sh_mochiage")},
        {SH_STAT_HAND_MIZU, Look::animated("sh_hand_mizu", [this] { endHandMizu(); })},
        {SH_STAT_MIZUYARI, Look::animated("sh_mizuyari")},
        {SH_STAT_HORSE_KIKEN, Look::animated("sh_horse_kiken", [this] { endHorseKiken(); })},
