@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -36,6 +37,8 @@ class VorloStage28 final : public PuzzleStage {
   static constexpr int AMAGUMO_SPEED = 6;
   /// The left edge of the widest screen: a cloud past it has gone.
   static constexpr double SCREEN_LEFT = -120;
+  // From where the rain's front begins to dim the street, and over how far it comes to the full gloom.
+  static constexpr double SKY_DIMS_FROM = 1100, SKY_DIMS_OVER = 600;
 
   void start() override {
     const auto idle = [this] { return canTap(); };
@@ -103,6 +106,11 @@ class VorloStage28 final : public PuzzleStage {
       playSE(SoundMaster::SE_Shine);
     }
 
+    // The street darkens as the front of the rain comes on, and clears as the cloud's tail leaves the screen.
+    const double coming = std::clamp((SKY_DIMS_FROM - headX) / SKY_DIMS_OVER, 0.0, 1.0);
+    const double going = std::clamp((cloud.right() - SCREEN_LEFT) / SKY_DIMS_OVER, 0.0, 1.0);
+    sky_gloom.setAlpha(std::min(coming, going));
+
     // The thick of the rain is long past, or here, or near.
     if (middleX + 600 < heroX) {
       hamon_mc.gotoAndStop(1);
@@ -155,6 +163,7 @@ class VorloStage28 final : public PuzzleStage {
                             {SH_STAT_BAD2, Look::animated("sh_bad2")}}};
 
   rt::Clip& amagumo_mc = part("amagumo_mc");
+  rt::Clip& sky_gloom = part("sky_gloom");
   rt::Clip& ame_mc = part("amagumo_mc.ame_mc");
   rt::Clip& hamon_mc = part("hamon_mc");
   rt::Clip& kasatate_mc = part("kasatate_mc");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness/GameSession.h"
 #include "runtime/display/Clip.h"
 
@@ -38,6 +40,21 @@ TEST_F(RainStage, TheCloudGivesTimeToActAndLeavesInTime) {
   rt::Clip& stage = *game.part("door_tap").parent()->asClip();
   const double right = game.part("amagumo_mc").bounds(stage).right();
   EXPECT_LT((right + 120) / kStep / kFps, 100) << "the rainbow must come while the player still waits";
+}
+
+TEST_F(RainStage, TheStreetDarkensAsTheCloudComesAndClearsOnceItHasGone) {
+  const auto gloom = [&] { return game.part("sky_gloom").alpha(); };
+  EXPECT_EQ(gloom(), 0);
+  game.finger.tap("door_tap");
+  game.run(10);
+  game.finger.tap("enter_tap");
+  double darkest = 0;
+  ASSERT_TRUE(game.until([&] {
+    darkest = std::max(darkest, gloom());
+    return game.part("niji_mc").visible();
+  }));
+  EXPECT_EQ(darkest, 1);
+  EXPECT_EQ(gloom(), 0);
 }
 
 // The doorway lies under the door, which hides once it has been pressed.
