@@ -50,5 +50,19 @@ TEST_F(StageAssets, LastAsLongAsTheirClipsOnceTheSceneIsBuilt) {
   EXPECT_EQ(list.size(), 1u) << "a stage visited again is read again";
 }
 
+// Each entry is parsed from its own lines, but reads as it would in the whole file.
+TEST_F(StageAssets, AnEntryReadsAsInItsWholeFile) {
+  open({{"stages/01-one/clips.yaml", R"(
+short: {frames: &long 4}
+borrows: {frames: *long}
+# A comment.
+broken:
+  frames: many
+)"}});
+  EXPECT_EQ(library->clip("borrows").frames, 4) << "with an anchor from another entry";
+  EXPECT_THAT([&] { library->clip("broken"); },
+              testing::ThrowsMessage<AssetError>(testing::StartsWith("assets/stages/01-one/clips.yaml:6: ")));
+}
+
 }  // namespace
 }  // namespace rt

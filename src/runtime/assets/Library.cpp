@@ -34,6 +34,21 @@ std::string recoloured(std::string svg, const Library::Recolouring& recolouring)
   return svg;
 }
 
+/// Whether a line of YAML starts an entry: a key at the left margin.
+bool startsEntry(std::string_view line) {
+  return line.find(':') != line.npos && std::string_view(" \t#-").find(line[0]) == line.npos;
+}
+
+/// The lines of the entry whose key is on line `first`, up to the next entry's.
+std::string linesOf(std::string_view text, int first) {
+  std::size_t begin = 0;
+  for (int line = 1; line < first; ++line) begin = text.find('\n', begin) + 1;
+  std::size_t end = text.find('\n', begin);
+  while (end != text.npos && !startsEntry(text.substr(end + 1, text.find('\n', end + 1) - end - 1)))
+    end = text.find('\n', end + 1);
+  return std::string(text.substr(begin, end == text.npos ? text.npos : end - begin));
+}
+
 /// The value under `key`, made first if there is none. A `make` that throws leaves nothing behind.
 template <class Map, class Make>
 auto& cached(Map& map, const typename Map::key_type& key, Make make) {
@@ -67,7 +82,9 @@ class Reading {
 
 /// What was read from one folder. Clips made from it hold it, so that it lasts as long as they do.
 struct Library::Shelf {
+  std::map<std::string, std::string> texts;
   std::map<std::string, Node> files;
+  std::map<const Entry*, Node> definitions;
   std::map<std::string, DrawingSheet> sheets;
   std::map<const Entry*, ClipData> clips;
   std::deque<ClipData> filledTemplates;
@@ -121,7 +138,7 @@ void Library::index() {
       int number = 0;
       for (const std::string& line : split(text(path.string()), '\n')) {
         ++number;
-        if (line.find(':') == line.npos || std::string_view(" \t#-").find(line[0]) != line.npos) continue;
+        if (!startsEntry(line)) continue;
         add(file.ends_with(".rig.yaml") ? AssetKind::Rig : AssetKind::Clip, line.substr(0, line.find(':')),
             number);
       }
@@ -196,8 +213,20 @@ const Node& Library::yaml(const std::string& file, const std::string& folder) {
   return cached(shelf(folder)->files, file, [&] { return Node::parse(read(file), {file, folder}); });
 }
 
+// Parsing is most of what reading costs, and a stage's icon needs a few entries of files that hold many, so
+// an entry is parsed from its own lines. One that names an anchor of another entry needs the whole file.
 const Node& Library::definition(const Entry& entry) {
-  return yaml(entry.where.file, entry.folder).at(entry.name);
+  const std::string& file = entry.where.file;
+  const std::shared_ptr<Shelf> own = shelf(entry.folder);
+  return cached(own->definitions, &entry, [&]() -> Node {
+    const std::string& text = cached(own->texts, file, [&] { return read(file); });
+    try {
+      return Node::parse(linesOf(text, entry.where.line), {file, entry.folder}, entry.where.line)
+          .at(entry.name);
+    } catch (const AssetError&) {
+      return yaml(file, entry.folder).at(entry.name);
+    }
+  });
 }
 
 const ClipData& Library::clip(std::string_view name) { return clip(requireAnywhere(AssetKind::Clip, name)); }

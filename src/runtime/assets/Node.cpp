@@ -23,11 +23,12 @@ std::shared_ptr<const std::vector<T>> shared(std::vector<T> values) {
 
 struct Node::Converter {
   std::shared_ptr<const Origin> origin;
+  int firstLine = 1;
 
   Node convert(const YAML::Node& yaml, int outerLine) const {
     Node node;
     node.origin_ = origin;
-    node.line_ = yaml.IsNull() ? outerLine : yaml.Mark().line + 1;
+    node.line_ = yaml.IsNull() ? outerLine : yaml.Mark().line + firstLine;
     if (yaml.IsScalar()) {
       node.kind_ = Kind::Scalar;
       node.text_ = yaml.Scalar();
@@ -63,12 +64,13 @@ Node Node::holding(std::vector<Entry> entries) const {
   return map;
 }
 
-Node Node::parse(const std::string& yaml, Origin origin) {
-  const Converter converter{std::make_shared<const Origin>(std::move(origin))};
+Node Node::parse(const std::string& yaml, Origin origin, int firstLine) {
+  const Converter converter{std::make_shared<const Origin>(std::move(origin)), firstLine};
   try {
-    return converter.convert(YAML::Load(yaml), 1);
+    return converter.convert(YAML::Load(yaml), firstLine);
   } catch (const YAML::Exception& error) {
-    throw AssetError({converter.origin->file, error.mark.line + 1}, error.msg);
+    throw AssetError({converter.origin->file, error.mark.is_null() ? 0 : error.mark.line + firstLine},
+                     error.msg);
   }
 }
 

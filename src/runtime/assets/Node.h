@@ -20,7 +20,8 @@ class Node {
   };
   struct Entry;
 
-  static Node parse(const std::string& yaml, Origin origin);
+  /// `yaml` may be a piece of the file, from its line `firstLine` on.
+  static Node parse(const std::string& yaml, Origin origin, int firstLine = 1);
 
   SourceLine where() const { return {origin_->file, line_}; }
   const std::string& folder() const { return origin_->folder; }
