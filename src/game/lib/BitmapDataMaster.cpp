@@ -48,8 +48,9 @@ rt::BitmapData BitmapDataMaster::getDataIcon(int displayNo, int index) {
   return picture(DATAICON_NAME + std::to_string(displayNo + 1) + "_" + std::to_string(index + 1));
 }
 
-void BitmapDataMaster::expectStage(int displayNo) {
+void BitmapDataMaster::expectStage(int displayNo, const std::vector<std::string>& items) {
   getStageIcon(displayNo);
+  for (const std::string& id : items) picture(ITEM_ICON_NAME + id);
   const int customNo = pro.transrateStageCustomNo(displayNo);
   for (int index = 0; index < pro.getStageCollectionNum(customNo); ++index) {
     getDataIcon(displayNo, index);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 
@@ -32,8 +33,10 @@ class BitmapDataMaster {
   rt::BitmapData getDataIconWaku(int rarity);
   /// The picture of a stage's card.
   rt::BitmapData getDataIcon(int displayNo, int index);
-  /// Asks ahead for the icon of a stage and the cards that it can award.
-  void expectStage(int displayNo);
+  /// Asks ahead for the icon of a stage, the cards that it can award and the icons of the items that it has
+  /// promised so far. An item's icon may be drawn in another stage's folder, which would otherwise be read on
+  /// the frame that first shows it.
+  void expectStage(int displayNo, const std::vector<std::string>& items);
 
  private:
   rt::BitmapData picture(const std::string& name);

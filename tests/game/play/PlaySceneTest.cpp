@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "game/lib/BitmapDataMaster.h"
+#include "game/lib/Pro.h"
 #include "game/scenes/play/GameScene.h"
 #include "game/scenes/play/ItemCtrl.h"
 #include "game/system/AdManager.h"
@@ -35,7 +39,8 @@ class TestStage : public rt::Clip, public IFVorloStage {
   void ctrl_left() override { steering += 'L'; }
   void ctrl_right() override { steering += 'R'; }
   int STAGE_FPS() const override { return 30; }
-  Promises promises() const override { return {}; }
+  /// An item whose icon another stage drew.
+  Promises promises() const override { return {.items = {"MARAKASU"}}; }
 
   int steps = 0;
   bool takesItems = false;
@@ -276,6 +281,18 @@ TEST_F(PlayScene, WithNoTipAndNoVideoTheHintStaysLocked) {
   awaitPopUp("AdMovieFailPop");
   EXPECT_FALSE(shows("HintPop"));
   EXPECT_FALSE(game.main().stm->isStageHintReleased(0, 0));
+}
+
+// Read on the frame that first shows it, the icon would stall that frame.
+TEST_F(PlayScene, TheIconsOfTheStagesItemsAreRasterisedBehindTheCurtain) {
+  game.launchToTitle();
+  std::set<rt::PicturePtr> prepared;
+  const rt::Subscription preparing = game.runtime().picturesWanted.listen([&](const auto& uses) {
+    for (const rt::PictureUse& use : uses) prepared.insert(use.picture);
+  });
+  enter();
+  const int maracas = game.main().pro->getItemNo("MARAKASU");
+  EXPECT_TRUE(prepared.contains(game.main().bitmapDataMaster->getItemIcon(maracas).picture()));
 }
 
 TEST_F(PlayScene, TheTutorialHoldsTheFirstPlayUntilItHasBeenWatched) {

@@ -71,7 +71,7 @@ GameScene::GameScene(Main& main)
   part("title_btn").hide();
   addPopUps();
   addStage();
-  main.bitmapDataMaster->expectStage(stageNo);
+  main.bitmapDataMaster->expectStage(stageNo, stage_->promises().items);
 }
 
 GameScene::~GameScene() = default;
