@@ -6,14 +6,37 @@
 
 namespace vorlo {
 
+namespace {
+
+rt::BitmapData capture(const rt::Clip& art, const rt::Rect& box) {
+  return MyFuncs::movieClipToBitmapData(art, box.left(), box.top(), std::trunc(box.width),
+                                        std::trunc(box.height), 1, true);
+}
+
+/// The box of a picture's ink. A turned piece's box has empty corners, and every pixel of the box hits.
+rt::Rect inkBox(const rt::BitmapData& picture) {
+  const double w = picture.width(), h = picture.height();
+  const auto inked = [&](const rt::Rect& strip) { return picture.hitTest(strip); };
+  double top = 0, bottom = h, left = 0, right = w;
+  while (top + 1 < bottom && !inked({0, top, w, 1})) ++top;
+  while (bottom - 1 > top && !inked({0, bottom - 1, w, 1})) --bottom;
+  while (left + 1 < right && !inked({left, top, 1, bottom - top})) ++left;
+  while (right - 1 > left && !inked({right - 1, top, 1, bottom - top})) --right;
+  return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+// Each picture is cut to its ink, so that the box that hits is the art that is seen.
 std::shared_ptr<const TekiArt> TekiArt::draw(rt::Clip& art) {
   auto drawn = std::make_shared<TekiArt>();
   for (int frame = 1; frame <= art.totalFrames(); ++frame) {
     art.gotoAndStop(frame);
-    const rt::Rect box = art.bounds(art);
+    const rt::Rect bounds = art.bounds(art);
+    const rt::Rect ink = inkBox(capture(art, bounds));
+    const rt::Rect box{bounds.x + ink.x, bounds.y + ink.y, ink.width, ink.height};
     drawn->bounds.push_back(box);
-    drawn->pictures.push_back(MyFuncs::movieClipToBitmapData(
-        art, box.left(), box.top(), std::trunc(box.width), std::trunc(box.height), 1, true));
+    drawn->pictures.push_back(capture(art, box));
   }
   return drawn;
 }

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "game/scenes/play/GameScene.h"
+#include "game/stage30teki/Teki.h"
+#include "game/vorlostage/VorloStage30.h"
+#include "harness/GameSession.h"
+#include "harness/ScoreRunSolver.h"
+#include "runtime/assets/ClipData.h"
+
+// The final stage's run is decided by its layout and its pictures: these prove that a player can win it and
+// cannot win it by standing anywhere, and hold the pictures to what a fair hit test needs.
+
+namespace vorlo {
+namespace {
+
+constexpr int kRow = VorloStage30::SH_STD_POSY;
+
+class FinalStage : public testing::Test {
+ protected:
+  void enter(rt::DeviceFacts device = platform::linuxDesktop()) {
+    game.machine.device.setFacts(std::move(device));
+    game.enterStage(30);
+  }
+  VorloStage30& stage() const { return dynamic_cast<VorloStage30&>(game.playScene()->stage()); }
+
+  harness::GameSession game;
+};
+
+std::string playthrough() {
+  std::ostringstream text;
+  text << std::ifstream(std::filesystem::path("playthroughs") / "stage30-sky.play").rdbuf();
+  return text.str();
+}
+
+TEST_F(FinalStage, NowhereIsSafeButThereIsAWayThrough) {
+  enter();
+  const scorerun::Course course = scorerun::survey(*stage().run(), kRow);
+  for (int x = -120; x <= 760; ++x) EXPECT_TRUE(scorerun::firstHit(course, x, kRow)) << "safe at x " << x;
+  // From the narrowest field to the widest.
+  for (int edge : {0, 60, 120}) {
+    for (int way : {-1, 1})
+      EXPECT_TRUE(scorerun::firstHitHolding(course, 320, way, -edge, 640 + edge, kRow))
+          << "holding " << way << " to " << edge << " px beyond the stage";
+  }
+  const auto route = scorerun::solve(course, 320, 0, 640, kRow);
+  ASSERT_TRUE(route) << "no way through";
+  const std::string lines = scorerun::playthroughLines(*route);
+  EXPECT_NE(playthrough().find(lines), std::string::npos) << "the playthrough's winning run is now:\n"
+                                                          << lines;
+}
+
+TEST_F(FinalStage, EveryPictureIsFairToBeHitBy) {
+  enter();
+  const rt::Clip layout("score_run_layout");
+  for (const auto& child : layout.children()) {
+    const rt::Clip* art = child->asClip();
+    ASSERT_TRUE(art && TekiKind::find(art->data().name)) << "the layout holds only enemies";
+    EXPECT_EQ(art->scaleX(), 1);
+    EXPECT_EQ(art->scaleY(), 1);
+    EXPECT_EQ(art->rotation(), 0);
+  }
+  std::set<std::string_view> seen;
+  for (const Teki* teki : stage().enemies()) {
+    if (!seen.insert(teki->kind.name).second) continue;
+    const auto& pictures = teki->art().pictures;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      const rt::BitmapData& picture = pictures[i];
+      const std::string what = std::string(teki->kind.name) + " picture " + std::to_string(i + 1);
+      // A fall of 6 px a step passes no thinner one, and a hit point is never more than 11 px from the next.
+      EXPECT_GE(picture.width(), 12) << what;
+      EXPECT_GE(picture.height(), 7) << what;
+      // The whole box hits, so the art reaches every edge of it, but for a faint rim.
+      const double w = picture.width(), h = picture.height(), rim = 4;
+      for (const rt::Rect& edge :
+           {rt::Rect{0, 0, w, rim}, {0, h - rim, w, rim}, {0, 0, rim, h}, {w - rim, 0, rim, h}})
+        EXPECT_TRUE(picture.hitTest(edge)) << what << " leaves an edge empty";
+    }
+  }
+}
+
+// The pad goes on calling while a finger rests on it after it has closed.
+TEST_F(FinalStage, OnlyTheRunTakesDirections) {
+  enter();
+  VorloStage30& final = stage();
+  final.ctrl_left();
+  EXPECT_EQ(final.clip().part("sh").x(), VorloStage30::SH_STD_POSX) << "in the intro";
+  game.await("the wait for the first move",
+             [&] { return final.stat() == VorloStage30::STAGE_STAT_GAMETAIKI; });
+  final.ctrl_left();
+  final.ctrl_right();
+  EXPECT_EQ(final.stat(), VorloStage30::STAGE_STAT_GAME);
+  EXPECT_EQ(final.clip().part("sh").x(), VorloStage30::SH_STD_POSX) << "both held cancel out";
+  EXPECT_EQ(final.clip().part("sh").currentLabel(), "FRAME_UP_RIGHT");
+}
+
+TEST_F(FinalStage, TheFieldEndsAtTheEdgesOfWhatIsSeen) {
+  rt::DeviceFacts wide = platform::iosPhone();
+  wide.screenWidth = 2048;
+  wide.screenHeight = 1536;
+  enter(wide);
+  EXPECT_EQ(game.main().stdX, -120);
+  EXPECT_EQ(stage().fieldLeft(), -120);
+  EXPECT_EQ(stage().fieldRight(), 760) << "not the width of the display";
+}
+
+}  // namespace
+}  // namespace vorlo
