@@ -1,6 +1,9 @@
 #include "game/stage30teki/Teki.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "game/my_utils/MyFuncs.h"
 
@@ -27,16 +30,43 @@ rt::Rect inkBox(const rt::BitmapData& picture) {
 
 }  // namespace
 
-// Each picture is cut to its ink, so that the box that hits is the art that is seen.
-std::shared_ptr<const TekiArt> TekiArt::draw(rt::Clip& art) {
-  auto drawn = std::make_shared<TekiArt>();
-  for (int frame = 1; frame <= art.totalFrames(); ++frame) {
-    art.gotoAndStop(frame);
-    const rt::Rect bounds = art.bounds(art);
-    const rt::Rect ink = inkBox(capture(art, bounds));
-    const rt::Rect box{bounds.x + ink.x, bounds.y + ink.y, ink.width, ink.height};
-    drawn->bounds.push_back(box);
-    drawn->pictures.push_back(capture(art, box));
+std::shared_ptr<const TekiArt> TekiArt::draw(rt::Clip& art) { return drawAll({&art}).front(); }
+
+// Each picture is cut to its ink, so that the box that hits is the art that is seen. Finding the ink means
+// painting each frame once, which is the slow part, so the cores share it.
+std::vector<std::shared_ptr<const TekiArt>> TekiArt::drawAll(const std::vector<rt::Clip*>& arts) {
+  struct Frame {
+    rt::Clip* art;
+    int number;
+    rt::Rect bounds;
+    rt::BitmapData rough;
+  };
+  std::vector<Frame> frames;
+  for (rt::Clip* art : arts) {
+    for (int frame = 1; frame <= art->totalFrames(); ++frame) {
+      art->gotoAndStop(frame);
+      const rt::Rect bounds = art->bounds(*art);
+      frames.push_back({art, frame, bounds, capture(*art, bounds)});
+    }
+  }
+  std::atomic<std::size_t> next = 0;
+  const auto trace = [&] {
+    for (std::size_t i = next++; i < frames.size(); i = next++) frames[i].rough.picture()->traceSilhouette();
+  };
+  {
+    std::vector<std::jthread> helpers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
+    for (auto& helper : helpers) helper = std::jthread(trace);
+    trace();
+  }
+  std::vector<std::shared_ptr<const TekiArt>> drawn;
+  std::shared_ptr<TekiArt> current;
+  for (const Frame& frame : frames) {
+    if (frame.number == 1) drawn.push_back(current = std::make_shared<TekiArt>());
+    frame.art->gotoAndStop(frame.number);
+    const rt::Rect ink = inkBox(frame.rough);
+    const rt::Rect box{frame.bounds.x + ink.x, frame.bounds.y + ink.y, ink.width, ink.height};
+    current->bounds.push_back(box);
+    current->pictures.push_back(capture(*frame.art, box));
   }
   return drawn;
 }

@@ -17,6 +17,8 @@ struct TekiArt {
 
   /// Draws every frame of that clip, which is left on its last.
   static std::shared_ptr<const TekiArt> draw(rt::Clip& art);
+  /// The same for many clips at once, finding their ink on several cores.
+  static std::vector<std::shared_ptr<const TekiArt>> drawAll(const std::vector<rt::Clip*>& arts);
 };
 
 /// One falling enemy of the final stage: hidden until the run lets it in, then a picture that falls, drifts

@@ -43,15 +43,20 @@ VorloStage30::VorloStage30(Main& main, GameScene& scene)
 // Each enemy's art is drawn now, behind the curtain, once for all of its kind; the enemy keeps the pictures.
 void VorloStage30::makeEnemies() {
   rt::Clip& holder = part("teki_setting");
-  std::map<std::string, std::shared_ptr<const TekiArt>, std::less<>> arts;
+  std::map<std::string_view, std::size_t> kinds;
+  std::vector<rt::Clip*> arts;
   const rt::Container::Children placed = holder.children();
   for (const auto& child : placed) {
     rt::Clip* art = child->asClip();
     const TekiKind* kind = art ? TekiKind::find(art->data().name) : nullptr;
+    if (kind && kinds.emplace(kind->name, arts.size()).second) arts.push_back(art);
+  }
+  const auto drawn = TekiArt::drawAll(arts);
+  for (const auto& child : placed) {
+    rt::Clip* art = child->asClip();
+    const TekiKind* kind = art ? TekiKind::find(art->data().name) : nullptr;
     if (!kind) continue;
-    auto& drawn = arts[std::string(kind->name)];
-    if (!drawn) drawn = TekiArt::draw(*art);
-    auto teki = rt::make<Teki>(*kind, drawn, art->position());
+    auto teki = rt::make<Teki>(*kind, drawn[kinds.at(kind->name)], art->position());
     holder.addChildAt(teki, holder.childIndex(*art));
     art->removeFromParent();
     enemies_.push_back(teki.get());
