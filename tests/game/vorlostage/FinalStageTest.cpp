@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
@@ -81,6 +81,64 @@ TEST_F(FinalStage, EveryPictureIsFairToBeHitBy) {
         EXPECT_TRUE(picture.hitTest(edge)) << what << " leaves an edge empty";
     }
   }
+}
+
+TEST_F(FinalStage, WhatTheCodeNamesIsThereWhereverItIsReached) {
+  enter();
+  rt::Clip& hero = game.part("sh");
+  for (const char* label : {"FRAME_UP", "FRAME_UP_LEFT", "FRAME_UP_RIGHT"}) {
+    hero.gotoAndStop(label);
+    EXPECT_NE(game.find("sh.atari_mark"), nullptr) << label;
+  }
+  rt::Clip& record = game.part("toHiscore_mc");
+  for (int frame = 1; frame <= record.totalFrames(); ++frame) {
+    record.gotoAndStop(frame);
+    EXPECT_NE(game.find("toHiscore_mc._in._text"), nullptr) << "frame " << frame;
+  }
+  for (const char* path : {"heart_mc._in", "score_board._text", "hiscore_board._text", "point0_mc._text",
+                           "point1_mc._text", "point2_mc._text"})
+    EXPECT_NE(game.find(path), nullptr) << path;
+  // Whatever the code starts comes to rest by itself.
+  for (const char* path : {"stageText1_mc", "stageText2_mc", "sh_gameover", "sh_clear", "heart_mc._in",
+                           "toHiscore_mc", "shugou1_mc", "shugou2_mc", "shugou3_mc", "shugou4_mc"}) {
+    rt::Clip& clip = game.part(path);
+    clip.gotoAndPlay(2);
+    game.run(clip.totalFrames());
+    EXPECT_FALSE(clip.isPlaying()) << path;
+  }
+}
+
+// Replays the playthrough's winning run through the pad until its first graze.
+TEST_F(FinalStage, GrazeSoundsTakeTurnsFromTheSecond) {
+  enter();
+  game.await("the wait for the first move",
+             [&] { return stage().stat() == VorloStage30::STAGE_STAT_GAMETAIKI; });
+  game.soundsPlayed.clear();
+  const auto kasuri = [&] {
+    std::vector<std::string> heard;
+    for (const std::string& sound : game.soundsPlayed)
+      if (sound.starts_with("SE_Kasuri")) heard.push_back(sound);
+    return heard;
+  };
+  std::istringstream lines(playthrough());
+  std::string command, path;
+  while (kasuri().empty() && lines >> command) {
+    int frames = 0;
+    if (command == "wait") {
+      lines >> frames;
+      game.run(frames);
+    } else if (command == "hold") {
+      lines >> path >> frames;
+      game.finger.hold(path, frames);
+    } else {
+      std::getline(lines, command);
+    }
+  }
+  const std::vector<std::string> heard = kasuri();
+  ASSERT_GE(heard.size(), 3u);
+  EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 3),
+              testing::ElementsAre("SE_Kasuri2", "SE_Kasuri3", "SE_Kasuri4"))
+      << "three sparkles to a graze";
 }
 
 // The pad goes on calling while a finger rests on it after it has closed.
