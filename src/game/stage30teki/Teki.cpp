@@ -1,20 +1,12 @@
 #include "game/stage30teki/Teki.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "game/my_utils/MyFuncs.h"
 
 namespace vorlo {
 
 namespace {
-
-rt::BitmapData capture(const rt::Clip& art, const rt::Rect& box) {
-  return MyFuncs::movieClipToBitmapData(art, box.left(), box.top(), std::trunc(box.width),
-                                        std::trunc(box.height), 1, true);
-}
 
 /// The box of a picture's ink. A turned piece's box has empty corners, and every pixel of the box hits.
 rt::Rect inkBox(const rt::BitmapData& picture) {
@@ -30,43 +22,29 @@ rt::Rect inkBox(const rt::BitmapData& picture) {
 
 }  // namespace
 
-std::shared_ptr<const TekiArt> TekiArt::draw(rt::Clip& art) { return drawAll({&art}).front(); }
+rt::Rect TekiArt::roughBounds(rt::Clip& art, int frame) {
+  art.gotoAndStop(frame);
+  return art.bounds(art);
+}
 
-// Each picture is cut to its ink, so that the box that hits is the art that is seen. Finding the ink means
-// painting each frame once, which is the slow part, so the cores share it.
-std::vector<std::shared_ptr<const TekiArt>> TekiArt::drawAll(const std::vector<rt::Clip*>& arts) {
-  struct Frame {
-    rt::Clip* art;
-    int number;
-    rt::Rect bounds;
-    rt::BitmapData rough;
-  };
-  std::vector<Frame> frames;
-  for (rt::Clip* art : arts) {
-    for (int frame = 1; frame <= art->totalFrames(); ++frame) {
-      art->gotoAndStop(frame);
-      const rt::Rect bounds = art->bounds(*art);
-      frames.push_back({art, frame, bounds, capture(*art, bounds)});
-    }
-  }
-  std::atomic<std::size_t> next = 0;
-  const auto trace = [&] {
-    for (std::size_t i = next++; i < frames.size(); i = next++) frames[i].rough.picture()->traceSilhouette();
-  };
-  {
-    std::vector<std::jthread> helpers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
-    for (auto& helper : helpers) helper = std::jthread(trace);
-    trace();
-  }
-  std::vector<std::shared_ptr<const TekiArt>> drawn;
-  std::shared_ptr<TekiArt> current;
-  for (const Frame& frame : frames) {
-    if (frame.number == 1) drawn.push_back(current = std::make_shared<TekiArt>());
-    frame.art->gotoAndStop(frame.number);
-    const rt::Rect ink = inkBox(frame.rough);
-    const rt::Rect box{frame.bounds.x + ink.x, frame.bounds.y + ink.y, ink.width, ink.height};
-    current->bounds.push_back(box);
-    current->pictures.push_back(capture(*frame.art, box));
+rt::BitmapData TekiArt::capture(const rt::Clip& art, const rt::Rect& box) {
+  return MyFuncs::movieClipToBitmapData(art, box.left(), box.top(), std::trunc(box.width),
+                                        std::trunc(box.height), 1, true);
+}
+
+// Each picture is cut to its ink, so that the box that hits is the art that is seen.
+void TekiArt::add(const rt::Clip& art, const rt::Rect& bounds, const rt::BitmapData& rough) {
+  const rt::Rect ink = inkBox(rough);
+  const rt::Rect box{bounds.x + ink.x, bounds.y + ink.y, ink.width, ink.height};
+  this->bounds.push_back(box);
+  pictures.push_back(capture(art, box));
+}
+
+std::shared_ptr<const TekiArt> TekiArt::draw(rt::Clip& art) {
+  auto drawn = std::make_shared<TekiArt>();
+  for (int frame = 1; frame <= art.totalFrames(); ++frame) {
+    const rt::Rect bounds = roughBounds(art, frame);
+    drawn->add(art, bounds, capture(art, bounds));
   }
   return drawn;
 }

@@ -17,8 +17,11 @@ struct TekiArt {
 
   /// Draws every frame of that clip, which is left on its last.
   static std::shared_ptr<const TekiArt> draw(rt::Clip& art);
-  /// The same for many clips at once, finding their ink on several cores.
-  static std::vector<std::shared_ptr<const TekiArt>> drawAll(const std::vector<rt::Clip*>& arts);
+  /// The box of that frame of the art as it shows, and a picture of it, not yet cut to its ink.
+  static rt::Rect roughBounds(rt::Clip& art, int frame);
+  static rt::BitmapData capture(const rt::Clip& art, const rt::Rect& box);
+  /// Cut to the ink of the rough picture of the art in `bounds`; the art is on that frame.
+  void add(const rt::Clip& art, const rt::Rect& bounds, const rt::BitmapData& rough);
 };
 
 /// One falling enemy of the final stage: hidden until the run lets it in, then a picture that falls, drifts

@@ -11,6 +11,7 @@
 #include "game/stage30teki/ScoreEffects.h"
 #include "game/stage30teki/ScoreRun.h"
 #include "game/stage30teki/Teki.h"
+#include "game/stage30teki/TekiDrawing.h"
 #include "game/system/MyClickManager.h"
 #include "game/vorlostage/StageRegistry.h"
 #include "game/vorlostage/VorloStage30.h"
@@ -37,34 +38,44 @@ VorloStage30::VorloStage30(Main& main, GameScene& scene)
   HEART_END_POSY = heart_mc.y();
   HEART_START_POSY = HEART_END_POSY + 200;
   heart_mc.setY(HEART_START_POSY);
-  makeEnemies();
+  takeArt();
 }
 
-// Each enemy's art is drawn now, behind the curtain, once for all of its kind; the enemy keeps the pictures.
-void VorloStage30::makeEnemies() {
+// The enemies' art is taken out of the holder, to be drawn over the intro, once for each kind.
+void VorloStage30::takeArt() {
   rt::Clip& holder = part("teki_setting");
   std::map<std::string_view, std::size_t> kinds;
-  std::vector<rt::Clip*> arts;
+  std::vector<std::shared_ptr<rt::Clip>> arts;
   const rt::Container::Children placed = holder.children();
   for (const auto& child : placed) {
     rt::Clip* art = child->asClip();
     const TekiKind* kind = art ? TekiKind::find(art->data().name) : nullptr;
-    if (kind && kinds.emplace(kind->name, arts.size()).second) arts.push_back(art);
-  }
-  const auto drawn = TekiArt::drawAll(arts);
-  for (const auto& child : placed) {
-    rt::Clip* art = child->asClip();
-    const TekiKind* kind = art ? TekiKind::find(art->data().name) : nullptr;
     if (!kind) continue;
-    auto teki = rt::make<Teki>(*kind, drawn[kinds.at(kind->name)], art->position());
-    holder.addChildAt(teki, holder.childIndex(*art));
+    const auto [found, isNew] = kinds.emplace(kind->name, arts.size());
+    if (isNew) arts.push_back(std::static_pointer_cast<rt::Clip>(art->shared_from_this()));
+    placed_.push_back({kind, found->second, art->position()});
     art->removeFromParent();
-    enemies_.push_back(teki.get());
   }
+  drawing_ = std::make_unique<TekiDrawing>(std::move(arts));
+  auto shelf = rt::make<rt::Clip>();
+  shelf_ = shelf.get();
+  addChildAt(shelf, 0);
+}
+
+// Once the art is drawn, the enemies take their places, and the run its schedule.
+void VorloStage30::makeEnemies() {
+  if (!drawing_) return;
+  const auto drawn = drawing_->finish();
+  drawing_.reset();
+  shelf_->removeChildren();
+  rt::Clip& holder = part("teki_setting");
+  for (const Placed& placed : placed_) {
+    enemies_.push_back(&holder.add<Teki>(*placed.kind, drawn[placed.art], placed.at));
+  }
+  run_.emplace(enemies_, stageTop, stageBottom);
 }
 
 void VorloStage30::_start() {
-  run_.emplace(enemies_, stageTop, stageBottom);
   myClickManager.addEventListener(tap_area, [this] { skipIntro(); });
   myClickManager.setDownMeido(tap_area, 0);
   main.setFps(STAGE_FPS());
@@ -76,6 +87,7 @@ rt::Rect VorloStage30::getDisplayArea() { return part("display_area").bounds(sce
 
 void VorloStage30::play_loop() {
   if (gameoverFlg) return;
+  if (drawing_ && stageStat != STAGE_STAT_INIT) drawing_->step(*shelf_);
   switch (stageStat) {
     case STAGE_STAT_INIT:
       if (scene.stageStartFlg()) stageStat = STAGE_STAT_HEART;
@@ -137,6 +149,7 @@ void VorloStage30::skipIntro() {
 }
 
 void VorloStage30::gameTaiki() {
+  makeEnemies();
   createEffects();
   soundMaster.playBGM(SoundMaster::BGM_Main2);
   heart_mc.hide();
@@ -348,6 +361,7 @@ void VorloStage30::gameclear() {
 }
 
 void VorloStage30::_remove() {
+  drawing_.reset();
   for (Teki* teki : enemies_) teki->_remove();
   pointBitmapArray.clear();
   kiraEffBD = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ class MyClickManager;
 class PointEffect;
 class SoundMaster;
 class Teki;
+class TekiDrawing;
+struct TekiKind;
 
 /// 天上什么都在掉: the last stage, a run past everything that falls from the sky, for a high score. One touch
 /// ends it. The rules of the run are `ScoreRun`'s; this is the intro, the hero, the effects and the close.
@@ -57,13 +60,14 @@ class VorloStage30 final : public rt::Clip, public IFVorloStage, private ScoreRu
   Promises promises() const override { return {}; }
 
   StageStat stat() const { return stageStat; }
-  /// Null until the stage has started.
+  /// Null until the wait for the first move.
   ScoreRun* run() { return run_ ? &*run_ : nullptr; }
   const std::vector<Teki*>& enemies() const { return enemies_; }
   double fieldLeft() const { return stageLeft; }
   double fieldRight() const { return stageRight; }
 
  private:
+  void takeArt();
   void makeEnemies();
   bool countTo(int count);
   void stepEnter();
@@ -119,6 +123,16 @@ class VorloStage30 final : public rt::Clip, public IFVorloStage, private ScoreRu
   int stageCnt = 0;
   bool inputFlg = false;
   std::optional<int> shPrePosX;
+  /// An enemy as the layout placed it, and the index of its kind's art.
+  struct Placed {
+    const TekiKind* kind;
+    std::size_t art;
+    rt::Point at;
+  };
+  std::vector<Placed> placed_;
+  std::unique_ptr<TekiDrawing> drawing_;
+  /// Behind everything: the pictures just drawn, shown once so that the screen makes them ready.
+  rt::Clip* shelf_ = nullptr;
   std::vector<Teki*> enemies_;
   std::optional<ScoreRun> run_;
 

@@ -27,6 +27,12 @@ class FinalStage : public testing::Test {
     game.enterStage(30);
   }
   VorloStage30& stage() const { return dynamic_cast<VorloStage30&>(game.playScene()->stage()); }
+  /// Until the wait for the first move, when the enemies are drawn and the run is scheduled.
+  void enterRun() {
+    enter();
+    game.await("the wait for the first move",
+               [&] { return stage().stat() == VorloStage30::STAGE_STAT_GAMETAIKI; });
+  }
 
   harness::GameSession game;
 };
@@ -38,7 +44,7 @@ std::string playthrough() {
 }
 
 TEST_F(FinalStage, NowhereIsSafeButThereIsAWayThrough) {
-  enter();
+  enterRun();
   const scorerun::Course course = scorerun::survey(*stage().run(), kRow);
   for (int x = -120; x <= 760; ++x) EXPECT_TRUE(scorerun::firstHit(course, x, kRow)) << "safe at x " << x;
   // From the narrowest field to the widest.
@@ -55,7 +61,7 @@ TEST_F(FinalStage, NowhereIsSafeButThereIsAWayThrough) {
 }
 
 TEST_F(FinalStage, EveryPictureIsFairToBeHitBy) {
-  enter();
+  enterRun();
   const rt::Clip layout("score_run_layout");
   for (const auto& child : layout.children()) {
     const rt::Clip* art = child->asClip();
