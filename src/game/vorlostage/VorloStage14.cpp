@@ -252,7 +252,7 @@ class VorloStage14 final : public PuzzleStage {
                             {SH_STAT_LOSE, Look::posed("sh_mc", "FRAME_LOSE")},
                             {SH_STAT_WIN, Look::posed("sh_mc", "FRAME_WIN")},
                             {SH_STAT_BANANA, Look::poseAnimated("sh_mc", "FRAME_BANANA_BAD")},
-                            {SH_STAT_KUWAGATA, Look::posed("sh_mc", "FRAME_KUWAGATA")},
+                            {SH_STAT_KUWAGATA, Look::poseAnimated("sh_mc", "FRAME_KUWAGATA")},
                             {SH_STAT_SHOCK, Look::poseAnimated("sh_mc", "FRAME_SHOCK")}}};
   const Actor<AkiraStat> akira{*this,
                                {{AKIRA_STAT_STANDBY, Look::posed("akira_mc", "FRAME_STANDBY")},
