@@ -77,7 +77,7 @@ void WalkRoom::crash(std::string_view label, MirrorHost::Ending ending) {
   setShStat(SH_STAT_FAIL);
   rt::Clip& fail = part("sh_fail_mc");
   fail.moveTo(sh_mc.position());
-  fail.gotoAndStop(label);
+  animatePose(fail, label);
   host().crashed(ending);
   if (ending == MirrorHost::GLASS) host().playRoomSE(SoundMaster::SE_GlassBreak2);
   host().playRoomSE(SoundMaster::SE_Kick);
