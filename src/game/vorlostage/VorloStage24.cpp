@@ -1,11 +1,12 @@
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "game/Main.h"
 #include "game/clips/GlobeRiders.h"
 #include "game/vorlostage/Actor.h"
 #include "game/vorlostage/PuzzleStage.h"
+#include "game/vorlostage/SlowMotion.h"
+#include "game/vorlostage/StandWalk.h"
 
 namespace vorlo {
 namespace {
@@ -19,9 +20,8 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
   VorloStage24(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 24,
                     {.gameOver = {{0}, {1}, {2}, {7}, {}}, .clear = {{3}}, .lockScrolling = true}),
-        SH_STDX_LEFT(standX("sh_standby_left")),
-        SH_STDX_CENTER(standX("sh_standby_center")),
-        SH_STDX_RIGHT(standX("sh_standby_right")) {
+        walk({standX("sh_standby_left"), standX("sh_standby_center"), standX("sh_standby_right")},
+             SH_MOVE_SPEED, StandWalk::CENTER, -1) {
     for (const char* id : {"BANANAKAWA", "BANANA", "BELL", "YUTO", "OTOUTO"}) initItem(id);
     part("clear_mc").hide();
     ANSWER_CUE(call_yutoBananaKorobi);
@@ -31,7 +31,7 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
 
   void _remove() override {
     // Whatever takes the park away must not leave the game in slow motion.
-    if (main.fps != Main::DEFALT_FPS) main.setFps(Main::DEFALT_FPS);
+    slowMotion.restore();
     PuzzleStage::_remove();
   }
 
@@ -65,7 +65,10 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     SH_STAT_HATO_KIZUKI,
     SH_STAT_HATO_BAD,
   };
-  enum ShPosition { SH_POSITION_LEFT, SH_POSITION_CENTER, SH_POSITION_RIGHT };
+  using ShPosition = StandWalk::Stand;
+  static constexpr ShPosition SH_POSITION_LEFT = StandWalk::LEFT;
+  static constexpr ShPosition SH_POSITION_CENTER = StandWalk::CENTER;
+  static constexpr ShPosition SH_POSITION_RIGHT = StandWalk::RIGHT;
   enum YutoStat {
     YUTO_STAT_TREE,
     YUTO_STAT_KAKURE,
@@ -109,7 +112,6 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
                                                  {"sh_standby_right", SH_STAT_STANDBY_RIGHT, 1}}};
 
   static constexpr int SH_MOVE_SPEED = 25;
-  static constexpr int SLOWEST_FPS = 2;
 
   void start() override {
     onTap(part("shiso_mc"), [this] { event_shiso_mc(); });
@@ -138,8 +140,8 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     setBananakawaStat(BANANAKAWA_STAT_NONE);
     setOjisanStat(OJISAN_STAT_BENCHI);
     setUmaStat(UMA_STAT_STOP);
-    part("sh_move").setX(SH_STDX_CENTER);
-    prevStageMoveNo = scene.stageMoveNo();
+    part("sh_move").setX(walk.x(SH_POSITION_CENTER));
+    walk.showScreen(scene.stageMoveNo());
     (void)pickUp("BANANA", true);
   }
 
@@ -148,76 +150,29 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     checkPage();
     kaitenKyuStopCounter.play_loop();
     kaitenBadCounter.play_loop();
-    slowMotionStep();
+    if (slowMotion.step()) event_endSlowMotion();
   }
 
   // ---- Walking from stand to stand with the screens ----
 
   void checkPage() {
-    const int page = scene.stageMoveNo();
-    if (page == prevStageMoveNo) return;
-    if (page < 0) {
-      shMoveToLeft();
-    } else if (page == 0) {
-      shMoveToCenter();
-    } else {
-      shMoveToRight();
-    }
+    if (!walk.follow(scene.stageMoveNo())) return;
+    if (walk.walking()) setShStat(walk.headingRight() ? SH_STAT_MOVE_RIGHT : SH_STAT_MOVE_LEFT);
     scene.lockStageMove();
-    prevStageMoveNo = page;
   }
 
   int standX(const char* clip) { return static_cast<int>(part(clip).x()); }
 
-  int standX(int position) const {
-    return position == SH_POSITION_LEFT     ? SH_STDX_LEFT
-           : position == SH_POSITION_CENTER ? SH_STDX_CENTER
-                                            : SH_STDX_RIGHT;
-  }
-
-  void walkTo(int position) {
-    const int from = standX(shPosition);
-    const int to = standX(position);
-    shMoveDef = to > from ? SH_MOVE_SPEED : -SH_MOVE_SPEED;
-    shMoveCntMax = std::abs((to - from) / SH_MOVE_SPEED);
-    setShStat(to > from ? SH_STAT_MOVE_RIGHT : SH_STAT_MOVE_LEFT);
-    shNextPosition = position;
-    shMoveCnt = 0;
-    shMoveFlg = true;
-  }
-
-  void shMoveToCenter() {
-    if (shNextPosition == SH_POSITION_CENTER || shPosition == SH_POSITION_CENTER) return;
-    walkTo(SH_POSITION_CENTER);
-  }
-
-  void shMoveToRight() {
-    if (shNextPosition == SH_POSITION_RIGHT || shPosition != SH_POSITION_CENTER) return;
-    walkTo(SH_POSITION_RIGHT);
-  }
-
-  void shMoveToLeft() {
-    if (shNextPosition == SH_POSITION_LEFT || shPosition != SH_POSITION_CENTER) return;
-    walkTo(SH_POSITION_LEFT);
-  }
-
   void walkStep() {
-    if (!shMoveFlg) return;
+    if (!walk.walking()) return;
     rt::Clip& walker = part("sh_move");
-    if (shMoveCnt < shMoveCntMax) {
-      ++shMoveCnt;
-      walker.setX(walker.x() + shMoveDef);
-      return;
-    }
-    shPosition = shNextPosition;
-    walker.setX(standX(shPosition));
+    walker.setX(walk.step(static_cast<int>(walker.x())));
+    if (walk.walking()) return;
     standAtStand();
-    shMoveFlg = false;
-    shMoveCnt = 0;
     scene.unlockStageMove();
   }
 
-  void standAtStand() { setShStat(kStands[shPosition].standing); }
+  void standAtStand() { setShStat(kStands[walk.at()].standing); }
 
   /// The hero stands at the stand of the screen shown, and nobody holds the park still.
   bool canTap() const {
@@ -229,7 +184,7 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
            (ojisanStat == OJISAN_STAT_BENCHI || ojisanStat == OJISAN_STAT_TAIJOU);
   }
 
-  bool canTapAt(ShPosition position) const { return !hasEnded() && canTap() && shPosition == position; }
+  bool canTapAt(ShPosition position) const { return !hasEnded() && canTap() && walk.at() == position; }
 
   void lockWhile(ShStat action) {
     scene.lockStageMove();
@@ -248,17 +203,16 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     if (drop.of("BANANA")) return onHero(drop, SH_STAT_EAT_CENTER);
     if (drop.of("BANANAKAWA")) {
       if (drop.on(part("itemUse_tree"))) {
-        if (yutoClearFlg || shPosition != SH_POSITION_CENTER) return false;
+        if (yutoClearFlg || walk.at() != SH_POSITION_CENTER) return false;
         setBananakawaStat(BANANAKAWA_STAT_TREE);
         return true;
       }
       return onHero(drop, SH_STAT_BANANA_CENTER);
     }
-    if (drop.of("BELL"))
-      return drop.on(part("itemUse_clock")) && shPosition == SH_POSITION_LEFT && ringBell();
+    if (drop.of("BELL")) return drop.on(part("itemUse_clock")) && walk.at() == SH_POSITION_LEFT && ringBell();
     const bool yuto = drop.of("YUTO");
     if (!yuto && !drop.of("OTOUTO")) return false;
-    if (!drop.on(part("kaitenKyu_speed3")) || shPosition != SH_POSITION_RIGHT) return false;
+    if (!drop.on(part("kaitenKyu_speed3")) || walk.at() != SH_POSITION_RIGHT) return false;
     (yuto ? yutoTobinoriFlg : otoutoTobinoriFlg) = true;
     setKaitenKyuSpeed(static_cast<KaitenKyuSpeed>(kaitenKyuSpeed - 1));
     return true;
@@ -270,7 +224,7 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     for (const ShPosition position : {SH_POSITION_CENTER, SH_POSITION_RIGHT, SH_POSITION_LEFT}) {
       const Stand& stand = kStands[position];
       if (!drop.on(part(stand.clip))) continue;
-      if (shPosition != position) return false;
+      if (walk.at() != position) return false;
       lockWhile(static_cast<ShStat>(centre + stand.actionOffset));
       return true;
     }
@@ -458,22 +412,13 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
   // ---- The stop in slow motion ----
 
   void event_stop_kaitenKyu() {
-    kaitenKyuStoppingFlg = true;
+    slowMotion.start();
     part("gomibako_red._in").gotoAndStop(1);
   }
 
-  /// One frame a second less on every other frame, down to 2; then the rate is whole again and the
-  /// globe stands frozen in mid-turn.
-  void slowMotionStep() {
-    if (!kaitenKyuStoppingFlg) return;
-    ++enshutsuCnt;
-    if (enshutsuFrameRate > SLOWEST_FPS) {
-      if (enshutsuCnt % 2 == 0) main.setFps(--enshutsuFrameRate);
-      return;
-    }
+  // At the slowest the rate is whole again, and the globe stands frozen in mid-turn.
+  void event_endSlowMotion() {
     kaitenKyuStopCounter._start(Main::DEFALT_FPS * 3 / 2, [this] { event_kaitenKyu_clear(); });
-    kaitenKyuStoppingFlg = false;
-    main.setFps(Main::DEFALT_FPS);
     part("kaitenKyu_speed1").stopTree();
   }
 
@@ -636,16 +581,9 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
     }
   }
 
-  const int SH_STDX_LEFT, SH_STDX_CENTER, SH_STDX_RIGHT;
+  StandWalk walk;
 
   ShStat shStat = SH_STAT_STANDBY_CENTER;
-  int shPosition = SH_POSITION_CENTER;
-  int shNextPosition = SH_POSITION_CENTER;
-  bool shMoveFlg = false;
-  int shMoveCnt = 0;
-  int shMoveCntMax = 0;
-  int shMoveDef = 0;
-  int prevStageMoveNo = 0;
 
   YutoStat yutoStat = YUTO_STAT_TREE;
   OtoutoStat otoutoStat = OTOUTO_STAT_BENCHI;
@@ -656,9 +594,7 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
   KaitenKyuSpeed kaitenKyuSpeed = KAITENKYU_SPEED_STOP;
   bool yutoClearFlg = false;
 
-  int enshutsuFrameRate = Main::DEFALT_FPS;
-  int enshutsuCnt = 0;
-  bool kaitenKyuStoppingFlg = false;
+  SlowMotion slowMotion{main};
   FrameCounter kaitenKyuStopCounter;
   FrameCounter kaitenBadCounter;
 };

@@ -1,10 +1,10 @@
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "game/scenes/play/ItemCtrl.h"
 #include "game/vorlostage/EggTower.h"
 #include "game/vorlostage/PuzzleStage.h"
+#include "game/vorlostage/StandWalk.h"
 
 namespace vorlo {
 namespace {
@@ -17,7 +17,9 @@ class VorloStage25 final : public PuzzleStage {
  public:
   VorloStage25(Main& main, GameScene& scene)
       : PuzzleStage(main, scene, 25,
-                    {.gameOver = {{0}, {1}, {2}, {3}, {4}, {}}, .clear = {{5}, {6}}, .lockScrolling = true}) {
+                    {.gameOver = {{0}, {1}, {2}, {3}, {4}, {}}, .clear = {{5}, {6}}, .lockScrolling = true}),
+        walk({markerX("shMarkar_left"), markerX("shMarkar_center"), markerX("shMarkar_right")}, SH_MOVE_SPEED,
+             StandWalk::LEFT, 0) {
     for (const char* id : {"TAMAGO", "NIKU", "TAMANEGI", "TOMATO", "SHISHOKU", "TSUMAYOUJI", "1000YEN"})
       initItem(id);
     // Only ever asked for by name: the coin comes as the note and the coin together.
@@ -25,9 +27,6 @@ class VorloStage25 final : public PuzzleStage {
     for (const char* id : {"1100YEN", "SALE", "TORINIKU", "GYUNIKU", "POTATO", "DORIAN", "NINJIN", "PIMAN",
                            "OKASHI", "SHIROTAMAGO"})
       initItem(id);
-    SH_STDX_CENTER = static_cast<int>(part("shMarkar_center").x());
-    SH_STDX_RIGHT = static_cast<int>(part("shMarkar_right").x());
-    SH_STDX_LEFT = static_cast<int>(part("shMarkar_left").x());
     ANSWER_CUE(call_sakanaAbare);
     ANSWER_CUE(call_delTamago);
     ANSWER_CUE(call_otoutoOkashiGet);
@@ -67,7 +66,6 @@ class VorloStage25 final : public PuzzleStage {
     SH_STAT_TAMAGO_BAD,
     SH_STAT_TAMAGO_TAIKI,
   };
-  enum ShPosition { SH_POSITION_LEFT, SH_POSITION_CENTER, SH_POSITION_RIGHT };
   enum OtoutoStat {
     OTOUTO_STAT_LOOKING,
     OTOUTO_STAT_CART,
@@ -132,8 +130,8 @@ class VorloStage25 final : public PuzzleStage {
     }
     tower.set(TAMAGO_RED_SLOT, EggTower::RED);
 
-    part("sh_cart").setX(SH_STDX_LEFT);
-    prevStageMoveNo = scene.stageMoveNo();
+    part("sh_cart").setX(walk.x(StandWalk::LEFT));
+    walk.showScreen(scene.stageMoveNo());
     setOtoutoStat(OTOUTO_STAT_LOOKING);
     setShStat(SH_STAT_STANDBY);
     setRegiStat(REGI_STAT_STANDBY);
@@ -144,15 +142,10 @@ class VorloStage25 final : public PuzzleStage {
   void step() override {
     stepTamagoTower();
     if (shInput > SH_INPUT_REGI) return;
-    if (shMoveFlg) stepWalk();
-    const int screen = scene.stageMoveNo();
-    if (screen != prevStageMoveNo) {
-      if (screen == 0) shMoveToLeft();
-      if (screen == 1) shMoveToCenter();
-      if (screen == 2) shMoveToRight();
-      scene.lockStageMove();
-      prevStageMoveNo = screen;
-    }
+    if (walk.walking()) stepWalk();
+    if (!walk.follow(scene.stageMoveNo())) return;
+    if (walk.walking()) setShStat(SH_STAT_WALK);
+    scene.lockStageMove();
   }
 
   // ---- What the player may do ----
@@ -164,7 +157,7 @@ class VorloStage25 final : public PuzzleStage {
                           regiStat == REGI_STAT_RESULT_1100;
     const bool otoutoFree = otoutoStat == OTOUTO_STAT_CART || otoutoStat == OTOUTO_STAT_LOOKING ||
                             otoutoStat == OTOUTO_STAT_TAIKI || otoutoStat == OTOUTO_STAT_REGICART;
-    return !shMoveFlg && heroFree && regiFree && otoutoFree;
+    return !walk.walking() && heroFree && regiFree && otoutoFree;
   }
 
   template <class F>
@@ -188,7 +181,7 @@ class VorloStage25 final : public PuzzleStage {
   }
 
   void event_otouto_looking() {
-    if (shStat != SH_STAT_STANDBY || shPosition != SH_POSITION_LEFT) return;
+    if (shStat != SH_STAT_STANDBY || walk.at() != StandWalk::LEFT) return;
     setOtoutoStat(OTOUTO_STAT_CART_IN);
     scene.lockStageMove();
   }
@@ -342,7 +335,7 @@ class VorloStage25 final : public PuzzleStage {
       double x, y, scale;
     };
     static constexpr std::array<Spot, 3> BUBBLE_AT{{{-110, 590, 1}, {-225, 677, 0.8}, {-110, 712, 1}}};
-    const Spot& spot = BUBBLE_AT[shPosition];
+    const Spot& spot = BUBBLE_AT[walk.at()];
     rt::Clip& bubble = part("sh_cart.fukidashi");
     bubble.moveTo({spot.x, spot.y});
     bubble.setScale(spot.scale);
@@ -390,53 +383,18 @@ class VorloStage25 final : public PuzzleStage {
 
   void stepWalk() {
     rt::Clip& cart = part("sh_cart");
-    if (shMoveCnt < shMoveCntMax) {
-      ++shMoveCnt;
-      cart.setX(cart.x() + shMoveDef);
-      return;
-    }
-    shPosition = shNextPosition;
-    cart.setX(markerX(shPosition));
-    if (shPosition == SH_POSITION_LEFT && otoutoStat == OTOUTO_STAT_CART) {
+    cart.setX(walk.step(static_cast<int>(cart.x())));
+    if (walk.walking()) return;
+    if (walk.at() == StandWalk::LEFT && otoutoStat == OTOUTO_STAT_CART) {
       setOtoutoStat(OTOUTO_STAT_CART_OUT);
       scene.lockStageMove();
     } else {
       scene.unlockStageMove();
     }
-    shMoveFlg = false;
-    shMoveCnt = 0;
     setShStat(SH_STAT_STANDBY);
   }
 
-  int markerX(ShPosition position) const {
-    return position == SH_POSITION_LEFT     ? SH_STDX_LEFT
-           : position == SH_POSITION_CENTER ? SH_STDX_CENTER
-                                            : SH_STDX_RIGHT;
-  }
-
-  void shMoveToCenter() {
-    if (shNextPosition == SH_POSITION_CENTER || shPosition == SH_POSITION_CENTER) return;
-    startWalk(SH_POSITION_CENTER, shPosition == SH_POSITION_LEFT ? SH_MOVE_SPEED : -SH_MOVE_SPEED);
-  }
-
-  void shMoveToRight() {
-    if (shNextPosition == SH_POSITION_RIGHT || shPosition != SH_POSITION_CENTER) return;
-    startWalk(SH_POSITION_RIGHT, SH_MOVE_SPEED);
-  }
-
-  void shMoveToLeft() {
-    if (shNextPosition == SH_POSITION_LEFT || shPosition != SH_POSITION_CENTER) return;
-    startWalk(SH_POSITION_LEFT, -SH_MOVE_SPEED);
-  }
-
-  void startWalk(ShPosition to, int def) {
-    shMoveDef = def;
-    shMoveCntMax = std::abs((markerX(to) - markerX(shPosition)) / SH_MOVE_SPEED);
-    shNextPosition = to;
-    shMoveCnt = 0;
-    shMoveFlg = true;
-    setShStat(SH_STAT_WALK);
-  }
+  int markerX(const char* marker) { return static_cast<int>(part(marker).x()); }
 
   // ---- The little brother ----
 
@@ -698,16 +656,7 @@ class VorloStage25 final : public PuzzleStage {
 
   ShInput shInput = SH_INPUT_TAMANEGI;
   ShStat shStat = SH_STAT_STANDBY;
-  ShPosition shPosition = SH_POSITION_LEFT;
-  ShPosition shNextPosition = SH_POSITION_LEFT;
-  bool shMoveFlg = false;
-  int shMoveCnt = 0;
-  int shMoveCntMax = 0;
-  int shMoveDef = 0;
-  int SH_STDX_LEFT = 0;
-  int SH_STDX_CENTER = 0;
-  int SH_STDX_RIGHT = 0;
-  int prevStageMoveNo = 0;
+  StandWalk walk;
   OtoutoStat otoutoStat = OTOUTO_STAT_LOOKING;
   std::string shHaveItemName;
 
