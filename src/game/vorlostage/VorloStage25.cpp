@@ -330,11 +330,11 @@ class VorloStage25 final : public PuzzleStage {
   void dispFukidashi() {
     static constexpr std::array<const char*, 5> ENTRIES{"TAMANEGI", "TOMATO", "NIKU", "TAMAGO", "REGI"};
     if (shInput == SH_INPUT_NONE) return;
-    // Over the register and beside the egg tower it floats where it hides neither the till nor a column.
+    // At each stop it floats where it hides nothing on the shelves: not the till, a column of eggs or the sample.
     struct Spot {
       double x, y, scale;
     };
-    static constexpr std::array<Spot, 3> BUBBLE_AT{{{-110, 590, 1}, {-225, 677, 0.8}, {-110, 712, 1}}};
+    static constexpr std::array<Spot, 3> BUBBLE_AT{{{-110, 590, 1}, {-225, 677, 0.8}, {65, 690, 0.9}}};
     const Spot& spot = BUBBLE_AT[walk.at()];
     rt::Clip& bubble = part("sh_cart.fukidashi");
     bubble.moveTo({spot.x, spot.y});
