@@ -330,7 +330,7 @@ class VorloStage25 final : public PuzzleStage {
   void dispFukidashi() {
     static constexpr std::array<const char*, 5> ENTRIES{"TAMANEGI", "TOMATO", "NIKU", "TAMAGO", "REGI"};
     if (shInput == SH_INPUT_NONE) return;
-    // At each stop it floats where it hides nothing on the shelves: not the till, a column of eggs or the sample.
+    // At each stop it floats where it hides nothing that matters: the till, a column of eggs, the samples.
     struct Spot {
       double x, y, scale;
     };
