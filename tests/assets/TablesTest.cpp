@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -30,6 +31,13 @@ class ShippedTables : public testing::Test {
     return found;
   }
 
+  /// Custom numbers, by display number.
+  std::vector<int> stageOrder() const {
+    std::vector<int> order;
+    for (const auto& line : lines("stage-order")) order.push_back(std::stoi(line));
+    return order;
+  }
+
   /// Fails when the picture is missing or blank, or has been seen before.
   void expectOwnPicture(const rt::BitmapData& bitmap, const std::string& name) {
     ASSERT_TRUE(bitmap) << name << " has no picture";
@@ -54,9 +62,7 @@ TEST_F(ShippedTables, EveryStageHasANameAHintLineAndItsPlace) {
       << "a line too many or too few shifts the later stages";
 
   // Saves count stages by their place, so a change here would hand players the wrong clears.
-  std::vector<int> order;
-  for (const auto& line : lines("stage-order")) order.push_back(std::stoi(line));
-  EXPECT_THAT(order,
+  EXPECT_THAT(stageOrder(),
               testing::ElementsAreArray({0,  1,  2,  3,  5,  6,  7,  8,  9,  4,  10, 11, 12, 13, 14, 15,
                                          16, 19, 20, 17, 21, 22, 23, 24, 18, 25, 26, 27, 28, 29, 30}));
 }
@@ -86,20 +92,23 @@ TEST_F(ShippedTables, CardRowsAreWellFormedAndInStageOrder) {
   }
 }
 
-TEST_F(ShippedTables, EveryBuiltStageHasItsHintsItsIconAndItsCards) {
-  for (const int customNo : StageRegistry::numbers()) {
+TEST_F(ShippedTables, EveryStageIsInWithItsHintsItsIconAndAllItsCards) {
+  // The title opens whatever the release rule opens, so a stage without its class could not be entered.
+  std::vector<int> order = stageOrder();
+  std::ranges::sort(order);
+  EXPECT_EQ(StageRegistry::numbers(), order);
+  EXPECT_EQ(lines("cards").size(), 143u);
+
+  for (const int customNo : order) {
     const std::string stage = "stage " + std::to_string(customNo);
     SCOPED_TRACE(stage);
     const int displayNo = pro.transrateCustomToStageNo(customNo);
-    ASSERT_GE(displayNo, 0);
-    EXPECT_THAT(pro.getStageHintArray(displayNo), testing::Pointee(testing::SizeIs(Pro::HINT_NUM_MAX)));
+    EXPECT_THAT(pro.getStageHintArray(displayNo),
+                testing::Pointee(testing::AllOf(testing::SizeIs(Pro::HINT_NUM_MAX),
+                                                testing::Each(testing::Not(testing::IsEmpty())))));
     expectOwnPicture(pictures.getStageIcon(displayNo), "the icon of " + stage);
-
-    // A stage just begun has no cards yet; once it has any, it has them all.
     const int cards = pro.getStageCollectionNum(customNo);
-    if (cards != 0) {
-      EXPECT_EQ(cards, kCardCounts.at(customNo));
-    }
+    EXPECT_EQ(cards, kCardCounts.at(customNo));
     for (int index = 0; index < cards; ++index) {
       expectOwnPicture(pictures.getDataIcon(displayNo, index),
                        "card " + std::to_string(index) + " of " + stage);

@@ -8,7 +8,6 @@
 #include "game/system/SceneController.h"
 #include "game/system/StatusManager.h"
 #include "game/user_interface/PopUp.h"
-#include "game/vorlostage/StageRegistry.h"
 #include "harness/GameSession.h"
 #include "runtime/Records.h"
 #include "runtime/display/TextField.h"
@@ -126,17 +125,6 @@ TEST_F(StageSelect, TheFinalStageOpensLastAndShowsItsScoreOnceCleared) {
   stm().setHiscore(1234);
   returnFrom(30);
   EXPECT_EQ(text("/SelectPanel5.stage30.haikei.score_board._text"), "1234");
-}
-
-TEST_F(StageSelect, AStageThatIsNotBuiltSaysSoInsteadOfOpening) {
-  if (StageRegistry::has(29)) GTEST_SKIP() << "the stage has been built";
-  clearFirst(29);
-  returnFrom(29);
-  game.run(kSettled);
-  game.finger.tap("/SelectPanel4.stage29");
-  EXPECT_TRUE(game.isSceneStarted("TitleScene"));
-  EXPECT_TRUE(shown("/SelectPanel4.stage29.coming_soon"));
-  EXPECT_TRUE(game.part("/SelectPanel4.stage29.coming_soon").isPlaying());
 }
 
 /// A book of 31 cards, all of the stage in the fifth place, of which the player owns 11 and 30.

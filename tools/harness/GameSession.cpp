@@ -47,7 +47,7 @@ void GameSession::enterStage(int customNo) {
 }
 
 void GameSession::requestStage(int customNo) {
-  if (!vorlo::StageRegistry::has(customNo))
+  if (!std::ranges::binary_search(vorlo::StageRegistry::numbers(), customNo))
     throw Failure("stage " + std::to_string(customNo), "no such stage");
   if (!isRunning()) launch();
   await("a scene", [this] { return main().sceneController->is_start(); });

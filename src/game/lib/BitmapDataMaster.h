@@ -12,8 +12,8 @@ namespace vorlo {
 class Pro;
 
 /// The pictures of items, stages and cards, each made from the library once. A picture that the library
-/// lacks, as it does for a stage that is not built yet, comes back empty. Those that a scene asks for while
-/// it is being built are rasterised behind its curtain.
+/// lacks comes back empty. Those that a scene asks for while it is being built are rasterised behind its
+/// curtain.
 class BitmapDataMaster {
  public:
   static constexpr const char* ITEM_ICON_NAME = "IMG_ICON_";

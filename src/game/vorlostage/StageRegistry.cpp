@@ -17,8 +17,6 @@ StageRegistry::Entry::~Entry() {
   }
 }
 
-bool StageRegistry::has(int customNo) { return factories().contains(customNo); }
-
 std::vector<int> StageRegistry::numbers() {
   std::vector<int> numbers;
   for (const auto& [customNo, factory] : factories()) numbers.push_back(customNo);
@@ -26,8 +24,10 @@ std::vector<int> StageRegistry::numbers() {
 }
 
 std::shared_ptr<IFVorloStage> StageRegistry::make(int customNo, Main& main, GameScene& scene) {
-  if (!has(customNo)) throw std::out_of_range("there is no VorloStage" + std::to_string(customNo));
-  return factories().at(customNo)(main, scene);
+  const auto found = factories().find(customNo);
+  if (found == factories().end())
+    throw std::out_of_range("there is no VorloStage" + std::to_string(customNo));
+  return found->second(main, scene);
 }
 
 std::map<int, StageRegistry::Factory>& StageRegistry::factories() {

@@ -38,7 +38,6 @@ class StageRegistry {
     return {customNo, [](Main& main, GameScene& scene) { return rt::make<Stage>(main, scene); }};
   }
 
-  static bool has(int customNo);
   /// Ascending.
   static std::vector<int> numbers();
   /// Throws std::out_of_range when there is no such stage.

@@ -6,7 +6,6 @@
 #include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/my_utils/MyFuncs.h"
-#include "game/vorlostage/StageRegistry.h"
 #include "runtime/display/ClipClass.h"
 #include "runtime/display/TextField.h"
 
@@ -28,11 +27,7 @@ void StageButton::_init(Main& main, int displayNo) {
   displayNo_ = displayNo;
   textField("stageNo_mc._text").setText(std::to_string(displayNo + 1));
   setStageTitle(main.pro->getStageName(displayNo));
-  if (StageRegistry::has(main.pro->transrateStageCustomNo(displayNo))) {
-    part("icon").add<rt::Bitmap>(main.bitmapDataMaster->getStageIcon(displayNo)).center();
-  } else {
-    part("coming_soon").show();
-  }
+  part("icon").add<rt::Bitmap>(main.bitmapDataMaster->getStageIcon(displayNo)).center();
   setColorTransform(MyFuncs::getLightness(kLockedLightness));
   part("lock_mc.lights").setColorTransform(kUndimmed);
   part("stageNo_mc").setColorTransform(kUndimmed);

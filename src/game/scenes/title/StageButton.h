@@ -21,8 +21,6 @@ class StageButton : public rt::Clip {
   /// For the final stage only.
   void showHiscore(int score);
   void setSelected(bool selected);
-  /// Tells the player that the stage is still being made.
-  void playComingSoon() { part("coming_soon").gotoAndPlay(2); }
 
   void startSpin();
   bool isSpinning() const { return buttonKaitenFlg; }

@@ -20,7 +20,6 @@
 #include "game/system/MyClickManager.h"
 #include "game/system/SceneController.h"
 #include "game/system/StatusManager.h"
-#include "game/vorlostage/StageRegistry.h"
 #include "runtime/Records.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/TextField.h"
@@ -211,17 +210,14 @@ int TitleScene::getPanelIndex(int displayNo) const {
 }
 
 void TitleScene::_tapStage(int displayNo) {
-  const int page = getPanelIndex(displayNo);
-  if (isShowingProgress() || page < 0) return;
+  if (isShowingProgress() || getPanelIndex(displayNo) < 0) return;
   if (displayNo != main.stm->selectStageNo()) {
     main.stm->setSelectStageNo(displayNo);
     _reload();
     main.soundMaster->playSE(SoundMaster::SE_Click);
-  } else if (StageRegistry::has(main.pro->transrateStageCustomNo(displayNo))) {
+  } else {
     toGameStage(displayNo);
     main.soundMaster->playSE(SoundMaster::SE_Select);
-  } else {
-    panelArr[page]->getStageBtn(displayNo)->playComingSoon();
   }
 }
 
