@@ -28,6 +28,14 @@ void ScoreEffect::_del() {
   hide();
 }
 
+bool ScoreEffect::runsOn(int lastCnt) {
+  if (!_isActive()) return false;
+  if (moveCnt_ < lastCnt) return true;
+  _del();
+  moveCnt_ = 0;
+  return false;
+}
+
 // ---- Sparkle ----
 
 KiraEffect::KiraEffect(const rt::BitmapData& picture) : bitmap(add<rt::Bitmap>(picture)) {}
@@ -41,12 +49,7 @@ void KiraEffect::_set(int m) {
 }
 
 void KiraEffect::play_loop() {
-  if (!_isActive()) return;
-  if (moveCnt_ >= MOVE_CNT_MAX) {
-    _del();
-    moveCnt_ = 0;
-    return;
-  }
+  if (!runsOn(MOVE_CNT_MAX)) return;
   ++moveCnt_;
   double dx = MyUtil::xGetRandom(-1, 1);
   if (shSpeedX > 0) dx += MyUtil::xGetRandom(0, 3);
@@ -74,12 +77,7 @@ void PointEffect::_set(int index) {
 }
 
 void PointEffect::play_loop() {
-  if (!_isActive()) return;
-  if (moveCnt_ >= MOVE_CNT_MAX) {
-    _del();
-    moveCnt_ = 0;
-    return;
-  }
+  if (!runsOn(MOVE_CNT_MAX)) return;
   ++moveCnt_;
   if (moveCnt_ >= ALPHA_DECLIMENT_CNT) setAlpha(alpha() - 1.0 / ALPHA_DECLIMENT_CNT);
   moveBy(0, moveCnt_ < SPEED_DECLIMENT_CNT    ? MOVE_SPEED1
@@ -101,12 +99,7 @@ void BonusEffect::_set(int points) {
 }
 
 void BonusEffect::play_loop() {
-  if (!_isActive()) return;
-  if (moveCnt_ >= MOVE_CNT_MAX) {
-    _del();
-    moveCnt_ = 0;
-    return;
-  }
+  if (!runsOn(MOVE_CNT_MAX)) return;
   if (moveCnt_ < SCALE_INCLIMENT_CNT) {
     setScale(scaleX() + (SCALE_MAX - SCALE_MIN) / SCALE_INCLIMENT_CNT);
   } else if (moveCnt_ == SCALE_INCLIMENT_CNT) {

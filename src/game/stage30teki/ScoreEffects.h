@@ -22,6 +22,8 @@ class ScoreEffect : public rt::Clip {
   ScoreEffect();
   explicit ScoreEffect(std::string_view libraryName);
   void start();
+  /// Whether a step is due: false while inactive, and once the count has reached `lastCnt`, which ends it.
+  bool runsOn(int lastCnt);
 
   int stat = STAT_DEACTIVE;
   int moveCnt_ = 0;

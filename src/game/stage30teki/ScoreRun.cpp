@@ -75,20 +75,27 @@ rt::Rect ScoreRun::fall(Teki& teki) {
   return before;
 }
 
-ScoreRun::Outcome ScoreRun::step(const Hero& hero, Listener& listener) {
+// One run step: the enemies due come in, and each active one falls and then meets what `meet` makes of it; a
+// meeting that answers false is a hit, which ends the step there.
+template <typename Meet>
+ScoreRun::Outcome ScoreRun::advance(Meet&& meet) {
   letIn();
-  const Boxes boxes({static_cast<double>(hero.x), static_cast<double>(hero.y)});
   bool anyActive = false;
   for (int i = 0; i < tekiShutsugenCnt; ++i) {
     Teki& teki = *tekiVector_[i];
     if (!teki._isActive()) continue;
     anyActive = true;
     const rt::Rect before = fall(teki);
-    if (!meet(i, before, hero, boxes, listener)) return Outcome::Hit;
+    if (!meet(i, before)) return Outcome::Hit;
     entries_[i].previous = teki.position();
   }
   ++gameCnt_;
   return !anyActive && allEntered() ? Outcome::Won : Outcome::Going;
+}
+
+ScoreRun::Outcome ScoreRun::step(const Hero& hero, Listener& listener) {
+  const Boxes boxes({static_cast<double>(hero.x), static_cast<double>(hero.y)});
+  return advance([&](int i, const rt::Rect& before) { return meet(i, before, hero, boxes, listener); });
 }
 
 bool ScoreRun::meet(int index, const rt::Rect& before, const Hero& hero, const Boxes& boxes,
@@ -133,19 +140,11 @@ void ScoreRun::graze(int index, rt::Point at, const Hero& hero, Listener& listen
 }
 
 ScoreRun::Outcome ScoreRun::stepUnmet(int y, std::vector<Meeting>& meetings) {
-  letIn();
   const Boxes rows({0, static_cast<double>(y)});
-  bool anyActive = false;
-  for (int i = 0; i < tekiShutsugenCnt; ++i) {
-    Teki& teki = *tekiVector_[i];
-    if (!teki._isActive()) continue;
-    anyActive = true;
-    const rt::Rect before = fall(teki);
-    if (rows.inHitRows(before)) meetings.push_back({before, teki.pictureBox()});
-    entries_[i].previous = teki.position();
-  }
-  ++gameCnt_;
-  return !anyActive && allEntered() ? Outcome::Won : Outcome::Going;
+  return advance([&](int i, const rt::Rect& before) {
+    if (rows.inHitRows(before)) meetings.push_back({before, tekiVector_[i]->pictureBox()});
+    return true;
+  });
 }
 
 bool ScoreRun::hits(const Meeting& meeting, rt::Point hero) {

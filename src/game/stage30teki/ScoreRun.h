@@ -67,6 +67,8 @@ class ScoreRun {
   struct Boxes;
 
   void letIn();
+  template <typename Meet>
+  Outcome advance(Meet&& meet);
   /// Moves it as a run step does, and says where it was before.
   rt::Rect fall(Teki& teki);
   /// Answers false when it hits the hero.
