@@ -49,8 +49,14 @@ void PuzzleStage::onTap(rt::DisplayObject& part, TouchHandler handler) {
 
 void PuzzleStage::onTapWhile(rt::DisplayObject& part, std::function<bool()> allowed,
                              std::function<void()> handler) {
+  onTapUntilEnded(
+      part, [this, allowed = std::move(allowed)] { return !isEnding() && allowed(); }, std::move(handler));
+}
+
+void PuzzleStage::onTapUntilEnded(rt::DisplayObject& part, std::function<bool()> allowed,
+                                  std::function<void()> handler) {
   onTap(part, [this, allowed = std::move(allowed), handler = std::move(handler)] {
-    if (!isEnding() && !hasEnded() && allowed()) handler();
+    if (!hasEnded() && allowed()) handler();
   });
 }
 

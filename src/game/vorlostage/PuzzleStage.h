@@ -84,6 +84,9 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   /// The same for a stage whose taps wait their turn: the handler runs only before an ending has begun and
   /// while `allowed` holds.
   void onTapWhile(rt::DisplayObject& part, std::function<bool()> allowed, std::function<void()> handler);
+  /// The same, but deaf only once the end event has gone out: while an ending waits out its delay, the taps
+  /// that `allowed` lets through still act.
+  void onTapUntilEnded(rt::DisplayObject& part, std::function<bool()> allowed, std::function<void()> handler);
   /// Gives the item its entries in the three tables. Throws when the item table has no such key. The stage
   /// may put it in the bar, so the pictures test asks an icon of it.
   void initItem(const std::string& id);

@@ -52,24 +52,24 @@ class VorloStage20 final : public PuzzleStage {
   enum FireStat { FIRE_STAT_ON, FIRE_STAT_OFF };
 
   void start() override {
-    onTap(part("tree_tap"), [this] { whenFree([this] { setShStat(SH_STAT_YURASHI); }); });
+    const auto idle = [this] { return canTap(); };
+    onTapUntilEnded(part("tree_tap"), idle, [this] { setShStat(SH_STAT_YURASHI); });
     for (int i = 1; i <= 4; ++i) {
-      onTap(part("kareha" + std::to_string(i)), [this, i] { whenFree([this, i] { sweepLeaves(i); }); });
+      onTapUntilEnded(part("kareha" + std::to_string(i)), idle, [this, i] { sweepLeaves(i); });
     }
-    onTap(imo_hide_mc, [this] { whenFree([this] { digUpPotato(); }); });
+    onTapUntilEnded(imo_hide_mc, idle, [this] { digUpPotato(); });
     for (int i = 1; i <= CHESTNUTS; ++i) {
       rt::Clip& chestnut = part("tree_mc.tree_kuri" + std::to_string(i));
       onTap(chestnut, [&chestnut] { animate(chestnut); });
     }
-    onTap(part("ana_tap"), [this] { whenFree([this] { peerAtTrunk(); }); });
-    onTap(part("kinoko_mc"), [this] { whenFree([this] { pickMushroom(); }); });
-    onTap(imo_mc, [this] { whenFree([this] { takeRoastedPotato(); }); });
-    onTap(kuri_fall_mc2, [this] { whenFree([this] { startPicking(); }); });
-    onTap(kinoko_throw_ba,
-          [this] { whenFree([this] { kinoko_throw_ba.gotoAndStop(kinoko_throw_ba.currentFrame() + 1); }); });
-    onTap(part("kinoko_throw_tree"),
-          [this] { whenFree([this] { takeBack("KINOKO", "kinoko_throw_tree"); }); });
-    onTap(part("imo_throw_tree"), [this] { whenFree([this] { takeBack("NAMAIMO", "imo_throw_tree"); }); });
+    onTapUntilEnded(part("ana_tap"), idle, [this] { peerAtTrunk(); });
+    onTapUntilEnded(part("kinoko_mc"), idle, [this] { pickMushroom(); });
+    onTapUntilEnded(imo_mc, idle, [this] { takeRoastedPotato(); });
+    onTapUntilEnded(kuri_fall_mc2, idle, [this] { startPicking(); });
+    onTapUntilEnded(kinoko_throw_ba, idle,
+                    [this] { kinoko_throw_ba.gotoAndStop(kinoko_throw_ba.currentFrame() + 1); });
+    onTapUntilEnded(part("kinoko_throw_tree"), idle, [this] { takeBack("KINOKO", "kinoko_throw_tree"); });
+    onTapUntilEnded(part("imo_throw_tree"), idle, [this] { takeBack("NAMAIMO", "imo_throw_tree"); });
 
     hideParts(*this, {"imo_mc", "imo_hide_mc", "yudekuri_mc", "yunomi_mc"});
     setShStat(SH_STAT_TOUJOU);
@@ -92,11 +92,6 @@ class VorloStage20 final : public PuzzleStage {
   // ---- What the player does ----
 
   bool canTap() const { return shStat == SH_STAT_STANDBY; }
-
-  template <class F>
-  void whenFree(F handler) {
-    if (!hasEnded() && canTap()) handler();
-  }
 
   void sweepLeaves(int pile) {
     part("kareha" + std::to_string(pile)).gotoAndStop(2);

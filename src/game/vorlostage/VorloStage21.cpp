@@ -50,20 +50,15 @@ class VorloStage21 final : public PuzzleStage {
     setAsagaoStat(ASAGAO_STAT_KARE);
     setSenpukiStat(SENPUKI_STAT_OFF);
     setJaguchiStat(JAGUCHI_STAT_OFF);
-    setTapEvent(part("senpuki_mc"), [this] { event_senpuki_mc(); });
-    setTapEvent(part("shigemi_hebi"), [this] { event_shigemi_hebi(); });
-    setTapEvent(part("shigemi_horse"), [this] { event_shigemi_horse(); });
-    setTapEvent(part("asagao_kare"), [this] { event_mochiage_asagao(); });
-    setTapEvent(part("mizuba_default_mc"), [this] { event_mizuba_default_mc(); });
-    setTapEvent(horse_part, [this] { event_horse_part(); });
-    setTapEvent(part("sh_kamae_fumi"), [this] { event_sh_kamae_fumi(); });
+    const auto idle = [this] { return canTap(); };
+    onTapUntilEnded(part("senpuki_mc"), idle, [this] { event_senpuki_mc(); });
+    onTapUntilEnded(part("shigemi_hebi"), idle, [this] { event_shigemi_hebi(); });
+    onTapUntilEnded(part("shigemi_horse"), idle, [this] { event_shigemi_horse(); });
+    onTapUntilEnded(part("asagao_kare"), idle, [this] { event_mochiage_asagao(); });
+    onTapUntilEnded(part("mizuba_default_mc"), idle, [this] { event_mizuba_default_mc(); });
+    onTapUntilEnded(horse_part, idle, [this] { event_horse_part(); });
+    onTapUntilEnded(part("sh_kamae_fumi"), idle, [this] { event_sh_kamae_fumi(); });
     hideParts(*this, {"horse_part", "horse_put"});
-  }
-
-  void setTapEvent(rt::DisplayObject& target, std::function<void()> handler) {
-    onTap(target, [this, handler = std::move(handler)] {
-      if (!hasEnded() && canTap()) handler();
-    });
   }
 
   void onGameOver() override {

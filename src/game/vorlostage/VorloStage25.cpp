@@ -111,22 +111,25 @@ class VorloStage25 final : public PuzzleStage {
                                                   {"OKASHI", "okashi_item_mc", "okashi_tap"}}};
 
   void start() override {
-    for (const Shelf& shelf : SHELVES) onTap(part(shelf.tap), [this, &shelf] { takeFromShelf(shelf); });
-    onTap(part("shishoku_tap"), [this] { whenFree([this] { event_shishoku_tap(); }); });
-    onTap(part("sale_niku"), [this] { whenFree([this] { event_sale_mc(); }); });
-    onTap(part("sale_tamago"), [this] { whenFree([this] { event_sale_mc(); }); });
-    onTap(part("tamago_tap"), [this] { whenFree([this] { event_tamago_tap(); }); });
-    onTap(part("otouto_looking"), [this] { whenFree([this] { event_otouto_looking(); }); });
-    onTap(part("kani_mc"), [this] { whenFree([this] { event_kani_mc(); }); });
-    onTap(part("unagi_mc"), [this] { whenFree([this] { event_unagi_mc(); }); });
-    onTap(part("sakana_mc"), [this] { whenFree([this] { event_sakana_mc(); }); });
-    onTap(part("regi_tap"), [this] { whenFree([this] { event_regi_tap(); }); });
-    onTap(part("baloon_tap"), [this] { whenFree([this] { event_baloon_tap(); }); });
-    onTap(part("coin_mc"), [this] { whenFree([this] { event_coin_mc(); }); });
+    const auto idle = [this] { return canTap(); };
+    for (const Shelf& shelf : SHELVES) {
+      onTapUntilEnded(part(shelf.tap), idle, [this, &shelf] { takeFromShelf(shelf); });
+    }
+    onTapUntilEnded(part("shishoku_tap"), idle, [this] { event_shishoku_tap(); });
+    onTapUntilEnded(part("sale_niku"), idle, [this] { event_sale_mc(); });
+    onTapUntilEnded(part("sale_tamago"), idle, [this] { event_sale_mc(); });
+    onTapUntilEnded(part("tamago_tap"), idle, [this] { event_tamago_tap(); });
+    onTapUntilEnded(part("otouto_looking"), idle, [this] { event_otouto_looking(); });
+    onTapUntilEnded(part("kani_mc"), idle, [this] { event_kani_mc(); });
+    onTapUntilEnded(part("unagi_mc"), idle, [this] { event_unagi_mc(); });
+    onTapUntilEnded(part("sakana_mc"), idle, [this] { event_sakana_mc(); });
+    onTapUntilEnded(part("regi_tap"), idle, [this] { event_regi_tap(); });
+    onTapUntilEnded(part("baloon_tap"), idle, [this] { event_baloon_tap(); });
+    onTapUntilEnded(part("coin_mc"), idle, [this] { event_coin_mc(); });
 
     for (int i = 0; i < EggTower::SLOTS; ++i) {
       tower.set(i, EggTower::WHITE);
-      onTap(tamago(i), [this, i] { whenFree([this, i] { event_tamago(i); }); });
+      onTapUntilEnded(tamago(i), idle, [this, i] { event_tamago(i); });
     }
     tower.set(TAMAGO_RED_SLOT, EggTower::RED);
 
@@ -160,18 +163,11 @@ class VorloStage25 final : public PuzzleStage {
     return !walk.walking() && heroFree && regiFree && otoutoFree;
   }
 
-  template <class F>
-  void whenFree(F handler) {
-    if (!hasEnded() && canTap()) handler();
-  }
-
   void takeFromShelf(const Shelf& shelf) {
-    whenFree([this, &shelf] {
-      // The sale flag stands in front of the meat.
-      if (shelf.item == std::string_view("NIKU") && saleStat == SALE_STAT_NIKU) return;
-      if (!pickUp(shelf.item)) return;
-      hideParts(*this, {shelf.tap, shelf.picture});
-    });
+    // The sale flag stands in front of the meat.
+    if (shelf.item == std::string_view("NIKU") && saleStat == SALE_STAT_NIKU) return;
+    if (!pickUp(shelf.item)) return;
+    hideParts(*this, {shelf.tap, shelf.picture});
   }
 
   void event_shishoku_tap() {

@@ -69,22 +69,23 @@ class VorloStage26 final : public PuzzleStage {
   static constexpr double GRIP_OFFSET = 42;
 
   void start() override {
+    const auto idle = [this] { return canTap(); };
     for (int i = 0; i < KUSA_NUM; ++i) {
       rt::Clip& clump = kusa(i);
-      onTap(clump, [this, i] { event_kusa(i); });
+      onTapUntilEnded(clump, idle, [this, i] { event_kusa(i); });
       clump.show();
       clump.gotoAndStop(clump.totalFrames());
       kusaFieldObjArary.push_back(&clump);
     }
     kusaFieldObjArary.push_back(&sh);
     for (int n = 1; n <= USHI_NUM; ++n) setUshiStat(n, USHI_STAT_NONE);
-    onTap(sh, [this] { whenFree([this] { event_kusaField_sh(); }); });
-    onTap(part("kakushiKusa"), [this] { whenFree([this] { part("kakushiKusa").gotoAndPlay(2); }); });
-    onTap(part("bento_mc"), [this] { whenFree([this] { takeFromUnderTree("BENTO", "bento_mc"); }); });
-    onTap(part("suito_mc"), [this] { whenFree([this] { takeFromUnderTree("SUITO", "suito_mc"); }); });
-    onTap(part("kusakariki_mc"), [this] { whenFree([this] { takeCutter("kusakariki_mc"); }); });
-    onTap(part("kusakariki_tree"), [this] { whenFree([this] { takeCutter("kusakariki_tree"); }); });
-    onTap(part("esacase_mc"), [this] { whenFree([this] { event_esacase_mc(); }); });
+    onTapUntilEnded(sh, idle, [this] { event_kusaField_sh(); });
+    onTapUntilEnded(part("kakushiKusa"), idle, [this] { part("kakushiKusa").gotoAndPlay(2); });
+    onTapUntilEnded(part("bento_mc"), idle, [this] { takeFromUnderTree("BENTO", "bento_mc"); });
+    onTapUntilEnded(part("suito_mc"), idle, [this] { takeFromUnderTree("SUITO", "suito_mc"); });
+    onTapUntilEnded(part("kusakariki_mc"), idle, [this] { takeCutter("kusakariki_mc"); });
+    onTapUntilEnded(part("kusakariki_tree"), idle, [this] { takeCutter("kusakariki_tree"); });
+    onTapUntilEnded(part("esacase_mc"), idle, [this] { event_esacase_mc(); });
     setShStat(SH_STAT_STANDBY);
     setInuStat(INU_STAT_GUTTARI);
     setEsacaseStat(ESACASE_STAT_NONE);
@@ -100,18 +101,11 @@ class VorloStage26 final : public PuzzleStage {
            (inuStat == INU_STAT_GUTTARI || inuStat == INU_STAT_HUNGRY) && !suitoPouringFlg;
   }
 
-  template <class F>
-  void whenFree(F handler) {
-    if (!hasEnded() && canTap()) handler();
-  }
-
   void event_kusa(int i) {
-    whenFree([this, i] {
-      if (shStat != SH_STAT_STANDBY) return;
-      shTargetKusaNo = i;
-      setShStat(SH_STAT_KUSANUKI);
-      scene.lockStageMove();
-    });
+    if (shStat != SH_STAT_STANDBY) return;
+    shTargetKusaNo = i;
+    setShStat(SH_STAT_KUSANUKI);
+    scene.lockStageMove();
   }
 
   void takeFromUnderTree(const std::string& id, std::string_view name) {

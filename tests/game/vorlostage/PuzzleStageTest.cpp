@@ -25,6 +25,7 @@ class BareStage final : public PuzzleStage {
   }
 
   using PuzzleStage::earnCard;
+  using PuzzleStage::hasEnded;
   using PuzzleStage::initItem;
   using PuzzleStage::itemGetFlgs;
   using PuzzleStage::itemUseFlgs;
@@ -40,6 +41,8 @@ class BareStage final : public PuzzleStage {
     animate(part("hibi_repair_mc"));
     onTapWhile(
         part("door_tap"), [this] { return tapsAllowed; }, [this] { seen.emplace_back("the door"); });
+    onTapUntilEnded(
+        part("iceShoes_tap"), [this] { return tapsAllowed; }, [this] { seen.emplace_back("the shoes"); });
   }
   void step() override {
     if (!scene.stageStartFlg()) seen.emplace_back("a step before the title has gone");
@@ -129,14 +132,21 @@ TEST_F(PuzzleEndings, ADropReadsAsUsedWhileTheStageWeighsItAndARefusalLeavesNoMa
   EXPECT_FALSE(stage().useItem(game.main().pro->getItemNo("ICESHOES"), 350, 868)) << "never given";
 }
 
-TEST_F(PuzzleEndings, AGuardedTapWaitsForItsTurnAndIsDeafOnceAnEndingHasBegun) {
+TEST_F(PuzzleEndings, AGuardedTapWaitsForItsTurnAndIsDeafOnceAnEndingHasBegunOrEnded) {
   game.finger.tap("door_tap");
+  game.finger.tap("iceShoes_tap");
   stage().tapsAllowed = true;
   game.finger.tap("door_tap");
   stage().toGameOver(0, 1);
   game.finger.tap("door_tap");
   EXPECT_THAT(stage().seen, ElementsAre("the door"))
       << "the event is still waiting, but the ending has begun";
+  game.finger.tap("iceShoes_tap");
+  EXPECT_THAT(stage().seen, ElementsAre("the door", "the shoes")) << "this one waits for the event";
+
+  game.await("the end event", [&] { return stage().hasEnded(); });
+  game.finger.tap("iceShoes_tap");
+  EXPECT_THAT(stage().seen, ElementsAre("the door", "the shoes"));
 }
 
 // An item that is only looked up is promised to no bar, so needs no icon; a key that is no item, or was never
