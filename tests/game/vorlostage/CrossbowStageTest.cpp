@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "harness/GameSession.h"
-#include "runtime/display/Clip.h"
+#include "game/vorlostage/StageArtwork.h"
 
 // The crossbow stage names labels and inner clips at run time, tells the places apart by their boxes, and
 // lays bolts and a rope over the apples that the player must still be able to press. These hold its
@@ -12,12 +11,10 @@
 namespace vorlo {
 namespace {
 
-class CrossbowStage : public testing::Test {
+class CrossbowStage : public StageArtwork {
  protected:
-  CrossbowStage() { game.enterStage(29); }
+  CrossbowStage() : StageArtwork(29) {}
 
-  rt::Clip& stage() const { return *game.part("display_area").parent()->asClip(); }
-  rt::Rect box(std::string_view path) const { return game.part<rt::DisplayObject>(path).bounds(stage()); }
   rt::Clip& clip(std::string_view path) const { return game.part(path); }
 
   /// Whether some corner of `inner`'s box lies outside `outer`'s.
@@ -29,8 +26,6 @@ class CrossbowStage : public testing::Test {
     }
     return false;
   }
-
-  harness::GameSession game;
 };
 
 TEST_F(CrossbowStage, WhatTheCodeNamesIsThereOnEveryFrame) {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/GameSession.h"
-#include "runtime/display/Clip.h"
+#include "game/vorlostage/StageArtwork.h"
 
 // The overgrown field's rules look up parts by names built at run time and test drops against the boxes of
 // its pictures, so what decides play lies in the artwork. These hold it to what the rules need.
@@ -12,33 +11,14 @@
 namespace vorlo {
 namespace {
 
-bool overlap(const rt::Rect& a, const rt::Rect& b) {
-  return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
-}
-
-bool inside(const rt::Rect& inner, const rt::Rect& outer) {
-  return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top() &&
-         inner.bottom() <= outer.bottom();
-}
-
-class FieldStage : public testing::Test {
+class FieldStage : public StageArtwork {
  protected:
-  FieldStage() { game.enterStage(26); }
-
-  rt::Clip& stage() const { return *game.find("display_area")->parent()->asClip(); }
-  rt::Rect box(std::string_view path) const { return game.part<rt::DisplayObject>(path).bounds(stage()); }
+  FieldStage() : StageArtwork(26) {}
 
   /// Whether a press at the middle of `at` comes to that part, or to something inside it.
   bool takesItsPress(std::string_view path, std::string_view at = {}) const {
-    const rt::DisplayObject* part = game.find(path);
-    const rt::Hit hit = stage().hitTest(stage().matrix().map(box(at.empty() ? path : at).center()));
-    for (const rt::DisplayObject* at = hit.target; at; at = at->parent()) {
-      if (at == part) return true;
-    }
-    return false;
+    return reaches(pressed(at.empty() ? path : at), path);
   }
-
-  harness::GameSession game;
 };
 
 TEST_F(FieldStage, DropZonesAreTheirOwn) {

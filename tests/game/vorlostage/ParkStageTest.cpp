@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/GameSession.h"
-#include "runtime/display/Clip.h"
+#include "game/vorlostage/StageArtwork.h"
 
 // The park's rules lean on its pictures: which clip lies over which target, where the brother waits, and on
 // which frames the clips call back. These hold the artwork to that.
@@ -13,22 +12,9 @@
 namespace vorlo {
 namespace {
 
-bool overlap(const rt::Rect& a, const rt::Rect& b) {
-  return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
-}
-
-class ParkStage : public testing::Test {
+class ParkStage : public StageArtwork {
  protected:
-  ParkStage() { game.enterStage(24); }
-
-  rt::Clip& stage() const { return *game.part("display_area").parent()->asClip(); }
-  rt::Rect box(const std::string& path) const { return game.part<rt::DisplayObject>(path).bounds(stage()); }
-
-  /// What a press at the middle of that part reaches.
-  const rt::DisplayObject* pressed(const std::string& path) const {
-    const rt::Point middle = box(path).center();
-    return stage().hitTest(stage().matrix().map(middle)).target;
-  }
+  ParkStage() : StageArtwork(24) {}
 
   /// Frames from starting the clip on frame 2 until that callback is made.
   int framesUntilCall(const std::string& clip, const std::string& callback) {
@@ -41,8 +27,6 @@ class ParkStage : public testing::Test {
     }
     return -1;
   }
-
-  harness::GameSession game;
 };
 
 TEST_F(ParkStage, NothingThatCanLieOverATargetCoversOne) {
@@ -64,13 +48,7 @@ TEST_F(ParkStage, NothingThatCanLieOverATargetCoversOne) {
 }
 
 TEST_F(ParkStage, EachTargetTakesThePressesAtItsMiddle) {
-  const auto reaches = [this](const char* target) {
-    const rt::DisplayObject* wanted = game.find(target);
-    for (const rt::DisplayObject* up = pressed(target); up != nullptr; up = up->parent()) {
-      if (up == wanted) return true;
-    }
-    return false;
-  };
+  const auto takesItsPress = [this](const char* target) { return reaches(pressed(target), target); };
   // While Yuto hides: the skin at the tree and the trunk both. The brother hides behind the paper, so only
   // what shows of him counts, which the playthrough taps.
   for (const char* shown : {"bananakawa_mc", "otouto_standby", "bell_fall"}) game.part(shown).show();
@@ -78,12 +56,12 @@ TEST_F(ParkStage, EachTargetTakesThePressesAtItsMiddle) {
   for (const char* target : {"shiso_mc", "tree_leaves_tap", "tree_body_tap", "bananakawa_mc", "ojisan_benchi",
                              "gomibako_red", "uma1_mc", "bell_fall", "uekomi_mc", "sunaba_tap",
                              "kaitenKyu_tap", "otouto_standby", "hato_default"}) {
-    EXPECT_TRUE(reaches(target)) << target;
+    EXPECT_TRUE(takesItsPress(target)) << target;
   }
   // Found, he stands before the trunk, which no longer answers.
   game.part("bananakawa_mc").hide();
   game.part("yuto_standby").show();
-  EXPECT_TRUE(reaches("yuto_standby"));
+  EXPECT_TRUE(takesItsPress("yuto_standby"));
 }
 
 TEST_F(ParkStage, TheFoundChildrenAndTheHeroStandWhereTheirScreensShowThem) {
@@ -91,11 +69,8 @@ TEST_F(ParkStage, TheFoundChildrenAndTheHeroStandWhereTheirScreensShowThem) {
   for (const char* child : {"otouto_standby", "yuto_standby", "bananakawa_mc"}) {
     EXPECT_TRUE(centre.contains(box(child).center())) << child;
   }
-  const rt::Rect hero = box("sh_standby_center");
-  const rt::Rect tree = box("itemUse_tree");
-  const bool whole = tree.left() <= hero.left() && hero.right() <= tree.right() && tree.top() <= hero.top() &&
-                     hero.bottom() <= tree.bottom();
-  EXPECT_FALSE(whole) << "the peel dropped on the hero must be able to miss the tree";
+  EXPECT_FALSE(inside(box("sh_standby_center"), box("itemUse_tree")))
+      << "the peel dropped on the hero must be able to miss the tree";
 }
 
 TEST_F(ParkStage, TheClipsCallBackOnTheirFrames) {

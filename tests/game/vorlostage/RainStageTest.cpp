@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "harness/GameSession.h"
-#include "runtime/display/Clip.h"
+#include "game/vorlostage/StageArtwork.h"
 
 // The rain stage's timing and its touches lie in its pictures: where the cloud starts, how its marks sit,
 // what covers what. These hold them to what the rules need.
@@ -11,20 +10,11 @@
 namespace vorlo {
 namespace {
 
-class RainStage : public testing::Test {
+class RainStage : public StageArtwork {
  protected:
-  RainStage() { game.enterStage(28); }
+  RainStage() : StageArtwork(28) {}
 
   double x(std::string_view path) const { return game.part<rt::DisplayObject>(path).x(); }
-
-  /// What a press at the middle of that part reaches.
-  const rt::DisplayObject* pressed(std::string_view path) const {
-    rt::Clip& stage = *game.part("door_tap").parent()->asClip();
-    const rt::Point middle = game.part<rt::DisplayObject>(path).bounds(stage).center();
-    return stage.hitTest(stage.matrix().map(middle)).target;
-  }
-
-  harness::GameSession game;
 };
 
 TEST_F(RainStage, TheCloudGivesTimeToActAndLeavesInTime) {
@@ -37,8 +27,7 @@ TEST_F(RainStage, TheCloudGivesTimeToActAndLeavesInTime) {
   // With the head less than the wind's 50 px ahead of the middle, a late umbrella would never open.
   EXPECT_GT(x("amagumo_mc.middle") - x("amagumo_mc.head"), 56);
 
-  rt::Clip& stage = *game.part("door_tap").parent()->asClip();
-  const double right = game.part("amagumo_mc").bounds(stage).right();
+  const double right = box("amagumo_mc").right();
   EXPECT_LT((right + 120) / kStep / kFps, 100) << "the rainbow must come while the player still waits";
 }
 

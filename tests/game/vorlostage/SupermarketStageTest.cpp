@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/GameSession.h"
-#include "runtime/display/Clip.h"
+#include "game/vorlostage/StageArtwork.h"
 
 // Much of the supermarket's play lies in its pictures: which screen holds what, where the cart can take a
 // drop, which presses reach the egg packs and the coin, and the labels that the code looks up by name at run
@@ -14,43 +13,26 @@
 namespace vorlo {
 namespace {
 
-bool overlap(const rt::Rect& a, const rt::Rect& b) {
-  return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
-}
-
 /// How much of `a` lies under `b`, from 0 to 1.
 double covered(const rt::Rect& a, const rt::Rect& b) {
   const rt::Rect both = a.intersected(b);
   return both.width <= 0 || both.height <= 0 ? 0 : both.width * both.height / (a.width * a.height);
 }
 
-class SupermarketStage : public testing::Test {
+class SupermarketStage : public StageArtwork {
  protected:
-  SupermarketStage() { game.enterStage(25); }
+  SupermarketStage() : StageArtwork(25) {}
 
-  rt::Clip& stage() const { return *game.find("display_area")->parent()->asClip(); }
-  rt::Rect box(std::string_view path) const { return game.part<rt::DisplayObject>(path).bounds(stage()); }
-
-  bool reaches(const rt::DisplayObject* target, std::string_view path) const {
-    const rt::DisplayObject* part = game.find(path);
-    for (; target; target = target->parent()) {
-      if (target == part) return true;
-    }
-    return false;
-  }
   /// A point of the part's box, on a grid, where a press reaches the part.
   std::optional<rt::Point> pressable(std::string_view path) const {
     const rt::Rect r = box(path);
     for (double y = r.top() + 2; y < r.bottom(); y += 4) {
       for (double x = r.left() + 2; x < r.right(); x += 4) {
-        if (reaches(stage().hitTest(stage().matrix().map(rt::Point{x, y})).target, path))
-          return rt::Point{x, y};
+        if (reaches(pressedAt({x, y}), path)) return rt::Point{x, y};
       }
     }
     return std::nullopt;
   }
-
-  harness::GameSession game;
 };
 
 TEST_F(SupermarketStage, EachScreenHoldsItsOwnCounters) {
@@ -130,8 +112,7 @@ TEST_F(SupermarketStage, TheShopAndItsStaffTakeNoTouches) {
                            "staff_regi_ng", "staff_fukidashi", "regi_mc", "staff_niku", "baloons_mc",
                            "sh_cart", "obatari_mc", "tamago_crash_mc"}) {
     game.part<rt::DisplayObject>(path).show();
-    const rt::Point middle = box(path).center();
-    EXPECT_FALSE(reaches(stage().hitTest(stage().matrix().map(middle)).target, path)) << path;
+    EXPECT_FALSE(reaches(pressed(path), path)) << path;
   }
 }
 
