@@ -35,7 +35,7 @@ class IFVorloStage {
   /// Every frame while that button of the hold pad is down.
   virtual void ctrl_right() {}
   virtual void ctrl_left() {}
-  /// The rest of a four-way pad, which no controller has yet.
+  /// The rest of a four-way pad, which no controller of this game sends: every stage leaves them empty.
   virtual void ctrl_up() {}
   virtual void ctrl_down() {}
   virtual void ctrl_ok() {}

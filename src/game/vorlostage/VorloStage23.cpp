@@ -232,10 +232,7 @@ class VorloStage23 final : public PuzzleStage {
     setMouseStat(MOUSE_STAT_NIGE);
   }
 
-  void setMouseStat(MouseStat stat) {
-    mouseStat = stat;
-    mouse.show(stat);
-  }
+  void setMouseStat(MouseStat stat) { mouse.show(stat); }
 
   bool checkLightUp2Bad() {
     if (mouseClearFlg) return false;
@@ -369,7 +366,6 @@ class VorloStage23 final : public PuzzleStage {
   int damashieRotateNo = 2;
   bool damashieRotatingFlg = false;
   PictPos pictPosCat = PICT_POS_NG, pictPosFruit = PICT_POS_NG;
-  MouseStat mouseStat = MOUSE_STAT_HIDE;
   IchigoStat ichigoStat = ICHIGO_STAT_DEFAULT;
   bool ichigoLanded = false;
   ShinjitsuStat shinjitsuStat = SHINJITSU_STAT_DEFAULT;

@@ -478,10 +478,7 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
        {SH_STAT_HATO_KIZUKI, Look::animated("sh_hato_kizuki", [this] { call_endShToHato(); })},
        {SH_STAT_HATO_BAD, Look::animated("sh_hato_bad")}}};
 
-  void setYutoStat(YutoStat stat) {
-    yutoStat = stat;
-    yuto.show(stat);
-  }
+  void setYutoStat(YutoStat stat) { yuto.show(stat); }
 
   const Actor<YutoStat> yuto{*this,
                              {{YUTO_STAT_TREE, Look::none()},
@@ -492,10 +489,7 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
                               {YUTO_STAT_KOROBI, Look::animated("yuto_korobi")},
                               {YUTO_STAT_NONE, Look::none()}}};
 
-  void setOtoutoStat(OtoutoStat stat) {
-    otoutoStat = stat;
-    otouto.show(stat);
-  }
+  void setOtoutoStat(OtoutoStat stat) { otouto.show(stat); }
 
   const Actor<OtoutoStat> otouto{*this,
                                  {{OTOUTO_STAT_BENCHI, Look::atRest("otouto_benchi")},
@@ -585,8 +579,6 @@ class VorloStage24 final : public PuzzleStage, public GlobeRiders {
 
   ShStat shStat = SH_STAT_STANDBY_CENTER;
 
-  YutoStat yutoStat = YUTO_STAT_TREE;
-  OtoutoStat otoutoStat = OTOUTO_STAT_BENCHI;
   BananakawaStat bananakawaStat = BANANAKAWA_STAT_NONE;
   OjisanStat ojisanStat = OJISAN_STAT_BENCHI;
   UmaStat umaStat = UMA_STAT_STOP;
