@@ -7,7 +7,7 @@
 namespace vorlo {
 namespace {
 
-/// 乳牙赖着不走. The hero's baby tooth wobbles but will not come out. Sweets from the fridge end in
+/// The loose tooth. The hero's baby tooth wobbles but will not come out. Sweets from the fridge end in
 /// toothache; the magnifier from the clock shows his mouth, where three pushes on the grown tooth and a tap
 /// on the baby one see it off.
 class VorloStage13 final : public PuzzleStage {
