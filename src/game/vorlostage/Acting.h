@@ -36,4 +36,9 @@ inline void hideParts(rt::Container& owner, std::initializer_list<std::string_vi
   for (const std::string_view name : names) owner.part(name).hide();
 }
 
+/// Shows them.
+inline void showParts(rt::Container& owner, std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) owner.part(name).show();
+}
+
 }  // namespace vorlo

@@ -307,7 +307,7 @@ class VorloStage25 final : public PuzzleStage {
         cart.show();
         return animate(part("sh_unagi_bad"), [this] { call_unagiAbare(); });
       case SH_STAT_SAKANA_BAD: cart.show(); return animate(part("sh_sakana_bad"));
-      case SH_STAT_REGI_TAIKI: return showParts({"sh_regi_taiki", "regi_cart"});
+      case SH_STAT_REGI_TAIKI: return showParts(*this, {"sh_regi_taiki", "regi_cart"});
       case SH_STAT_REGI_BAD: part("regi_cart").show(); return animate(part("sh_regi_bad"));
       case SH_STAT_REGI_EAT:
         part("regi_cart").show();
@@ -317,10 +317,6 @@ class VorloStage25 final : public PuzzleStage {
         hideParts(*this, {"regi_items", "okashi_enter_mc"});
         return animate(part("sh_regi_clear"), [this] { call_endShRegiClear(); });
     }
-  }
-
-  void showParts(std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names) part(name).show();
   }
 
   void dispFukidashi() {
