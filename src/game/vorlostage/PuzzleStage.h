@@ -117,10 +117,6 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   MyClickManager& myClickManager;
   SoundMaster& soundMaster;
 
-  bool startFlg = false;
-  bool clearFlg = false;
-  bool gameoverFlg = false;
-  FrameCounter frameCounter;
   /// Only for the items that `initItem` has given: another key throws, so that a typo fails at once.
   class ItemFlags {
    public:
@@ -142,6 +138,11 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
   const Endings endings_;
   std::set<std::string, std::less<>> lookedUp_;
   Ending ending_ = Ending::None;
+  bool startFlg = false;
+  bool clearFlg = false;
+  bool gameoverFlg = false;
+  /// Times an ending's delay; a stage keeps counters of its own for the rest.
+  FrameCounter frameCounter;
 };
 
 }  // namespace vorlo
