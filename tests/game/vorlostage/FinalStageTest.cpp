@@ -12,8 +12,8 @@
 #include "harness/ScoreRunSolver.h"
 #include "runtime/assets/ClipData.h"
 
-// The final stage's run is decided by its layout and its pictures: these prove that a player can win it and
-// cannot win it by standing anywhere, and hold the pictures to what a fair hit test needs.
+// The final stage's run is decided by its layout and its pictures: these prove that a player can win it with
+// human timing and cannot win it by standing anywhere, and hold the pictures to what a fair hit test needs.
 
 namespace vorlo {
 namespace {
@@ -43,19 +43,24 @@ std::string playthrough() {
   return text.str();
 }
 
-TEST_F(FinalStage, NowhereIsSafeButThereIsAWayThrough) {
+TEST_F(FinalStage, NowhereIsSafeButThereIsAWayThroughWithRoomToBeLate) {
   enterRun();
   const scorerun::Course course = scorerun::survey(*stage().run(), kRow);
-  for (int x = -120; x <= 760; ++x) EXPECT_TRUE(scorerun::firstHit(course, x, kRow)) << "safe at x " << x;
+  const scorerun::Route standing = scorerun::holding(course, 0);
+  for (int x = -120; x <= 760; ++x)
+    EXPECT_TRUE(scorerun::firstHit(course, standing, {x, -120, 760, kRow})) << "safe at x " << x;
   // From the narrowest field to the widest.
   for (int edge : {0, 60, 120}) {
     for (int way : {-1, 1})
-      EXPECT_TRUE(scorerun::firstHitHolding(course, 320, way, -edge, 640 + edge, kRow))
+      EXPECT_TRUE(scorerun::firstHit(course, scorerun::holding(course, way), {320, -edge, 640 + edge, kRow}))
           << "holding " << way << " to " << edge << " px beyond the stage";
   }
-  const auto route = scorerun::solve(course, 320, 0, 640, kRow);
-  ASSERT_TRUE(route) << "no way through";
-  const std::string lines = scorerun::playthroughLines(*route);
+  const scorerun::Field field{320, 0, 640, kRow};
+  const auto solution = scorerun::solve(course, field);
+  ASSERT_TRUE(solution) << "no way through";
+  // A player who sees the gap coming may press or let go 200 ms early or late, at every turn.
+  EXPECT_GE(scorerun::slack(course, solution->route, field), 6) << "a route only a machine can play";
+  const std::string lines = scorerun::playthroughLines(solution->route);
   EXPECT_NE(playthrough().find(lines), std::string::npos) << "the playthrough's winning run is now:\n"
                                                           << lines;
 }
