@@ -58,7 +58,7 @@ TEST_F(FinalStage, NowhereIsSafeButThereIsAWayThroughWithRoomToBeLate) {
   const scorerun::Field field{320, 0, 640, kRow};
   const auto solution = scorerun::solve(course, field);
   ASSERT_TRUE(solution) << "no way through";
-  // A player who sees the gap coming may press or let go 200 ms early or late, at every turn.
+  // A player who sees the gap coming may press or let go 200 ms early or late at any one turn.
   EXPECT_GE(scorerun::slack(course, solution->route, field), 6) << "a route only a machine can play";
   const std::string lines = scorerun::playthroughLines(solution->route);
   EXPECT_NE(playthrough().find(lines), std::string::npos) << "the playthrough's winning run is now:\n"
