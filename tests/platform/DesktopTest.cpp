@@ -56,39 +56,52 @@ TEST(Desktop, KeepsASecondCopyOfTheGameOffTheSavesUntilTheFirstHasGone) {
   EXPECT_NO_THROW(Desktop());
 }
 
-TEST(MainLoop, PassesOnInputAndTheLifecycleAndWakesForTimersAtRateZero) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  const harness::TempFolder home;
-  SDL_setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-  CairoRasteriser rasteriser;
-  Window window(rasteriser);
-  Desktop desktop;
-  rt::Library library(desktop.host().files, rasteriser);
-  rt::Runtime runtime(desktop.host(), library);
-  MainLoop loop(runtime, window);
+/// A loop on a window of SDL's offscreen driver, fed with events of the test's own.
+class RunningLoop : public testing::Test {
+ protected:
+  static void push(SDL_Event event) { SDL_PushEvent(&event); }
+  static void pushWindowEvent(Uint8 what) { push({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
+  /// On the bottom right-hand corner of the stage, where `field` is.
+  static void pushPress(Uint32 type) {
+    SDL_Rect display{};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const auto [width, height] = Window::sizeFor(display.w, display.h);
+    ASSERT_LT(width, 600) << "the press only hits if it is scaled to the stage";
+    push({.button = {.type = type,
+                     .button = SDL_BUTTON_LEFT,
+                     .x = static_cast<int>(width) - 5,
+                     .y = static_cast<int>(height) - 5}});
+  }
 
-  auto& field = runtime.root().add<rt::TextField>();
+  const harness::TempFolder home;
+
+ private:
+  const bool offscreen_ = [this] {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    return SDL_setenv("XDG_DATA_HOME", home.path().c_str(), 1) == 0;
+  }();
+
+ protected:
+  CairoRasteriser rasteriser;
+  Window window{rasteriser};
+  Desktop desktop;
+  rt::Library library{desktop.host().files, rasteriser};
+  rt::Runtime runtime{desktop.host(), library};
+  MainLoop loop{runtime, window};
+  rt::TextField& field = runtime.root().add<rt::TextField>();
+  std::vector<std::string> seen;
+};
+
+TEST_F(RunningLoop, PassesOnInputAndTheLifecycleAndWakesForTimersAtRateZero) {
   field.makeEditable({600, 1080, 40, 40});
-  const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
-  const auto pushWindowEvent = [&](Uint8 what) {
-    push({.window = {.type = SDL_WINDOWEVENT, .event = what}});
-  };
-  SDL_Rect display{};
-  SDL_GetDisplayUsableBounds(0, &display);
-  const auto [width, height] = Window::sizeFor(display.w, display.h);
-  ASSERT_LT(width, 600) << "the press below only hits if it is scaled to the stage";
-  push({.button = {.type = SDL_MOUSEBUTTONDOWN,
-                   .button = SDL_BUTTON_LEFT,
-                   .x = static_cast<int>(width) - 5,
-                   .y = static_cast<int>(height) - 5}});
+  pushPress(SDL_MOUSEBUTTONDOWN);
   push({.text = {.type = SDL_TEXTINPUT, .text = "a前进"}});
   push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
 
-  std::vector<std::string> seen;
   const rt::Subscription listeners[]{
       runtime.enterFrame.listen([&] { seen.push_back("frame"); }),
       runtime.deactivated.listen([&] {
@@ -105,6 +118,29 @@ TEST(MainLoop, PassesOnInputAndTheLifecycleAndWakesForTimersAtRateZero) {
   EXPECT_EQ(loop.run(), 7);
   EXPECT_THAT(seen, testing::ElementsAre("frame", "deactivated", "activated"));
   EXPECT_EQ(field.text(), "a前");
+}
+
+// As it is without a window manager, once another window has taken the focus and gone.
+TEST_F(RunningLoop, APressOnAPausedWindowBringsTheGameBackAndDoesNothingElse) {
+  field.makeEditable({600, 1080, 40, 40});
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  pushPress(SDL_MOUSEBUTTONDOWN);
+  pushPress(SDL_MOUSEBUTTONUP);
+
+  const rt::Subscription listeners[]{
+      runtime.deactivated.listen([&] {
+        seen.push_back("deactivated");
+        runtime.setFrameRate(0);
+        runtime.timers().post(500, [&] { runtime.exit(1); });
+      }),
+      runtime.activated.listen([&] {
+        seen.push_back("activated");
+        runtime.timers().post(50, [&] { runtime.exit(0); });
+      }),
+  };
+  EXPECT_EQ(loop.run(), 0);
+  EXPECT_THAT(seen, testing::ElementsAre("deactivated", "activated"));
+  EXPECT_EQ(runtime.focus(), nullptr) << "the press went on to the field";
 }
 
 }  // namespace

@@ -102,11 +102,6 @@ void VirtualDesktop::drag(rt::Point from, rt::Point to) {
   setButton(false);
 }
 
-void VirtualDesktop::focusWindow() {
-  XSetInputFocus(display_.get(), window(), RevertToPointerRoot, CurrentTime);
-  XSync(display_.get(), False);
-}
-
 void VirtualDesktop::closeWindow() {
   Display* display = display_.get();
   XEvent event{.xclient = {.type = ClientMessage,

@@ -22,8 +22,6 @@ class VirtualDesktop {
   void drag(rt::Point from, rt::Point to);
   /// As a window manager does for a click on the cross.
   void closeWindow();
-  /// As a window manager does for the window left on top when another has closed.
-  void focusWindow();
   /// In pixels.
   rt::Rect windowBox() const;
   /// Puts it in the corner at that size, as a tiling window manager does, and waits until it has it.

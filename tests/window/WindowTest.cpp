@@ -158,7 +158,7 @@ TEST_F(RealWindow, ASecondCopyOnTheSameSavesSaysSoInABoxOfItsOwnAndLeavesTheFirs
   EXPECT_THAT(second.readLine(10s), testing::Optional(testing::HasSubstr("running already")));
   EXPECT_EQ(second.exitCode(), 1);
   EXPECT_EQ(desktop.windowBox(), first);
-  desktop.focusWindow();
+  // The box took the focus, and with no window manager nobody gives it back: a press must do so.
   tapUntil("GameScene has started", "/SelectPanel0.stage0");
 }
 

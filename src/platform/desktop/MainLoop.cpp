@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/desktop/Window.h"
 #include "runtime/Runtime.h"
@@ -71,12 +72,17 @@ rt::Millis MainLoop::timeToSleep() const {
 void MainLoop::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (!active_) {
+        wake();
+        break;
+      }
       // A press on a bar would reach what lies off the stage, where the player cannot see it.
-      if (event.button.button == SDL_BUTTON_LEFT && window_.shows(event.button.x, event.button.y))
+      if (window_.shows(event.button.x, event.button.y))
         runtime_.pointerPressed(window_.toStage(event.button.x, event.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.button == SDL_BUTTON_LEFT && !std::exchange(wakingPress_, false))
         runtime_.pointerReleased(window_.toStage(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION: runtime_.pointerMoved(window_.toStage(event.motion.x, event.motion.y)); break;
@@ -114,6 +120,15 @@ void MainLoop::setActive(bool active) {
   speaker_.setAwake(active);
   runtime_.pump();
   (active ? runtime_.activated : runtime_.deactivated).emit();
+}
+
+// Without a window manager nobody hands the focus back, and a game left paused would take presses
+// that act unseen. So a press on it is the player's return, and does no more, like the click that
+// focuses a window under a window manager.
+void MainLoop::wake() {
+  wakingPress_ = true;
+  window_.takeFocus();
+  setActive(true);
 }
 
 // Text input brings up the input method, or a keyboard on the screen, so it is on only while it is wanted.

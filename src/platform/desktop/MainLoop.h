@@ -32,6 +32,7 @@ class MainLoop {
   void handle(const SDL_Event& event);
   void handle(const SDL_WindowEvent& event);
   void setActive(bool active);
+  void wake();
   void followKeyboardFocus();
 
   rt::Runtime& runtime_;
@@ -42,6 +43,8 @@ class MainLoop {
   rt::Subscription preparing_;
   /// From the start: without a window manager, no event ever says so.
   bool active_ = true;
+  /// The press that woke the game; its release goes nowhere either.
+  bool wakingPress_ = false;
 };
 
 }  // namespace platform

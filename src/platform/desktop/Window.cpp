@@ -44,4 +44,6 @@ void Window::open(const rt::Image& icon) {
   SDL_ShowWindow(window_.get());
 }
 
+void Window::takeFocus() { SDL_SetWindowInputFocus(window_.get()); }
+
 }  // namespace platform

@@ -16,6 +16,8 @@ class Window : public Screen {
 
   /// Puts it on the display.
   void open(const rt::Image& icon);
+  /// Asks for the keyboard, as a window manager gives it on a click.
+  void takeFocus();
 
   using Screen::invalidate;
 };
