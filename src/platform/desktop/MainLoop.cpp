@@ -77,6 +77,7 @@ void MainLoop::handle(const SDL_Event& event) {
         wake();
         break;
       }
+      wakingPress_ = false;  // a waking press whose release never came is over
       // A press on a bar would reach what lies off the stage, where the player cannot see it.
       if (window_.shows(event.button.x, event.button.y))
         runtime_.pointerPressed(window_.toStage(event.button.x, event.button.y));
