@@ -143,5 +143,16 @@ TEST_F(RunningLoop, APressOnAPausedWindowBringsTheGameBackAndDoesNothingElse) {
   EXPECT_EQ(runtime.focus(), nullptr) << "the press went on to the field";
 }
 
+// The last save may wait a while for a busy disk, and a window that stays up meanwhile looks hung.
+TEST_F(RunningLoop, ClosingHidesTheWindowBeforeTheLastSave) {
+  window.open({.width = 1, .height = 1, .pixels = {0xff000000}});
+  ASSERT_TRUE(window.isShown());
+  bool shownWhileSaving = true;
+  const rt::Subscription exiting = runtime.exiting.listen([&] { shownWhileSaving = window.isShown(); });
+  push({.type = SDL_QUIT});
+  EXPECT_EQ(loop.run(), 0);
+  EXPECT_FALSE(shownWhileSaving);
+}
+
 }  // namespace
 }  // namespace platform

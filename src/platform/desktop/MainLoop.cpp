@@ -98,6 +98,8 @@ void MainLoop::handle(const SDL_Event& event) {
       if (speaker_.plays(event.adevice.which)) speaker_.lost();
       break;
     case SDL_QUIT:
+      // The last save may wait for a busy disk; the player has gone already.
+      window_.hide();
       runtime_.exiting.emit();
       if (!runtime_.exitCode()) runtime_.exit(0);
       break;

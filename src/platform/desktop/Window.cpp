@@ -46,4 +46,8 @@ void Window::open(const rt::Image& icon) {
 
 void Window::takeFocus() { SDL_SetWindowInputFocus(window_.get()); }
 
+void Window::hide() { SDL_HideWindow(window_.get()); }
+
+bool Window::isShown() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_SHOWN) != 0; }
+
 }  // namespace platform

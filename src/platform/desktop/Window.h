@@ -18,6 +18,8 @@ class Window : public Screen {
   void open(const rt::Image& icon);
   /// Asks for the keyboard, as a window manager gives it on a click.
   void takeFocus();
+  void hide();
+  bool isShown() const;
 
   using Screen::invalidate;
 };
