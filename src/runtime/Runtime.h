@@ -49,6 +49,8 @@ class Runtime {
   void setFrameRate(double framesPerSecond) { frameRate_ = framesPerSecond; }
   /// Call behind a curtain: has every picture that the tree could show rasterised, and others let go.
   void prepare();
+  /// These will show later in this scene: the screen makes them ready behind the frames.
+  void expect(const std::vector<PictureUse>& uses) { picturesComing.emit(uses); }
   void exit(int code) { exitCode_ = code; }
 
   /// Once a frame, after the clips have advanced.
@@ -85,6 +87,8 @@ class Runtime {
 
   /// `prepare` was called.
   Signal<const std::vector<PictureUse>&> picturesWanted;
+  /// `expect` was called.
+  Signal<const std::vector<PictureUse>&> picturesComing;
 
  private:
   friend class Container;

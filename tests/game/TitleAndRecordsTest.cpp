@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
+#include "game/lib/BitmapDataMaster.h"
 #include "game/lib/Pro.h"
 #include "game/system/AdManager.h"
 #include "game/system/IFScene.h"
@@ -64,6 +66,23 @@ TEST_F(StageSelect, TheLogoGreetsOnlyAfterALaunchOrALongAbsence) {
   game.suspend(900);
   game.awaitScene("TitleScene");
   EXPECT_TRUE(shown("/start_btn"));
+}
+
+// Only the selected stage's page shows as the select opens; the other pages are painted meanwhile.
+TEST_F(StageSelect, OnlyThePageThatOpensIsReadyWithTheCurtain) {
+  std::map<rt::PicturePtr, bool> mayWait;
+  const rt::Subscription preparing = game.runtime().picturesWanted.listen([&](const auto& uses) {
+    for (const rt::PictureUse& use : uses)
+      mayWait.try_emplace(use.picture, true).first->second &= use.mayWait;
+  });
+  returnFrom(13);
+  const auto icon = [&](int displayNo) {
+    return game.main().bitmapDataMaster->getStageIcon(displayNo).picture();
+  };
+  EXPECT_FALSE(mayWait.at(icon(13)));
+  EXPECT_FALSE(mayWait.at(icon(17)));
+  EXPECT_TRUE(mayWait.at(icon(11)));
+  EXPECT_TRUE(mayWait.at(icon(30)));
 }
 
 TEST_F(StageSelect, AClearIsStampedOnceAndThenTheNextStageSpinsOpen) {

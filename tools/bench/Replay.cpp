@@ -38,10 +38,11 @@ constexpr int kUnplannedInterval = 4;
 /// A case ends as its result popup opens.
 constexpr int kFramesAfterTheEnd = 48;
 
-std::vector<Playthrough> readPlaythroughs() {
+std::vector<Playthrough> readPlaythroughs(std::string_view word) {
   const fs::directory_iterator folder(fs::path(platform::dataFolder()) / "../playthroughs");
   std::vector<Playthrough> all;
   for (const fs::path& file : std::set<fs::path>(begin(folder), end(folder))) {
+    if (file.filename().string().find(word) == std::string::npos) continue;
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     all.push_back(playtest::readCases(text.str()));
@@ -74,13 +75,14 @@ class Replay {
     }
   }
 
-  void report(Targets& targets) {
+  void report(Targets& targets, bool everywhere) {
     const double undrawnShare = 100 * (playing_.ms() - drawingMs_) / playedMs_;
     std::printf("\nMilliseconds a frame at 640 x 1120. The floor is one full-screen picture.\n\n");
     std::printf("%-10s %6s | %6s %6s %6s | %6s %6s %6s | %6s %6s | %6s\n", "", "drawn", "logic", "99%",
                 "worst", "all", "99%", "worst", "floor", "99%", "ready");
     for (const auto& [name, figures] : places_) {
       const auto& [logic, whole, ready] = figures;
+      if (whole.size() == 0 && !everywhere) continue;
       if (whole.size() == 0) throw std::runtime_error("no playthrough reaches " + name);
       const Samples floor = measureFloor();
       std::printf("%-10s %6zu | %6.3f %6.3f %6.2f | %6.2f %6.2f %6.2f | %6.2f %6.2f | %6.0f\n", name.c_str(),
@@ -161,6 +163,9 @@ class Replay {
       screen_.prepare(uses);
       drawingMs_ += watch.ms();
     });
+    expecting_ = game_->runtime().picturesComing.listen([this](const auto& uses) {
+      if (isWatching()) screen_.expect(uses);
+    });
     game_->timeInGame = {};
     game_->drive(&rt::Runtime::prepare);
   }
@@ -226,7 +231,7 @@ class Replay {
   std::map<std::string, int> drawn_, visitsSeen_;
 
   harness::GameSession* game_ = nullptr;
-  rt::Subscription preparing_;
+  rt::Subscription preparing_, expecting_;
   std::string place_;
   bool thorough_ = false, onTheWayIn_ = false, swapped_ = false, hidden_ = false, sampledLast_ = false,
        watchingVisit_ = true;
@@ -239,10 +244,10 @@ class Replay {
 
 }  // namespace
 
-void replayPlaythroughs(Targets& targets) {
+void replayPlaythroughs(Targets& targets, std::string_view word) {
   Replay replay;
-  for (const Playthrough& playthrough : readPlaythroughs()) replay.play(playthrough);
-  replay.report(targets);
+  for (const Playthrough& playthrough : readPlaythroughs(word)) replay.play(playthrough);
+  replay.report(targets, word.empty());
 }
 
 }  // namespace bench

@@ -41,8 +41,7 @@ void changeScenes(Targets& targets) {
   harness::GameSession game;
   game.launchToTitle();
   vorlo::SceneController& scenes = *game.main().sceneController;
-  const rt::Subscription preparing =
-      game.runtime().picturesWanted.listen([&](const auto& uses) { screen.prepare(uses); });
+  const auto preparing = screen.follow(game.runtime());
 
   // A round goes to the title, the records and a stage, and retries the stage: a stage of its own each round,
   // so that the changes take as long however many stages there are.

@@ -19,11 +19,16 @@ double emptyWindowMb() {
 
 }  // namespace
 
-int main() {
+// With a word, only the playthroughs whose files are named with it are replayed, and nothing else is timed.
+int main(int argc, char** argv) {
   try {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const double emptyWindow = emptyWindowMb();
     bench::Targets targets;
+    if (argc > 1) {
+      bench::replayPlaythroughs(targets, argv[1]);
+      return targets.conclude() ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     bench::runInRealTime(targets);
     bench::replayPlaythroughs(targets);
     bench::changeScenes(targets);

@@ -23,8 +23,8 @@ BitmapDataMaster::BitmapDataMaster(const Pro& pro)
 
 void BitmapDataMaster::_init() {
   for (int rarity = Pro::COLLECTION_RARE_1; rarity <= Pro::COLLECTION_RARE_3; ++rarity) {
-    getDataIconNone(rarity);
-    getDataIconWaku(rarity);
+    expect(getDataIconNone(rarity));
+    expect(getDataIconWaku(rarity));
   }
 }
 
@@ -49,13 +49,17 @@ rt::BitmapData BitmapDataMaster::getDataIcon(int displayNo, int index) {
 }
 
 void BitmapDataMaster::expectStage(int displayNo, const std::vector<std::string>& items) {
-  getStageIcon(displayNo);
-  for (const std::string& id : items) picture(ITEM_ICON_NAME + id);
+  expect(getStageIcon(displayNo));
+  for (const std::string& id : items) expect(picture(ITEM_ICON_NAME + id));
   const int customNo = pro.transrateStageCustomNo(displayNo);
   for (int index = 0; index < pro.getStageCollectionNum(customNo); ++index) {
-    getDataIcon(displayNo, index);
-    getDataIconWaku(pro.getCollectionRare(pro.getCollectionNo(customNo, index)));
+    expect(getDataIcon(displayNo, index));
+    expect(getDataIconWaku(pro.getCollectionRare(pro.getCollectionNo(customNo, index))));
   }
+}
+
+void BitmapDataMaster::expect(const rt::BitmapData& data) {
+  if (data) askedFor_.insert(data.picture());
 }
 
 rt::BitmapData BitmapDataMaster::picture(const std::string& name) {
@@ -64,7 +68,6 @@ rt::BitmapData BitmapDataMaster::picture(const std::string& name) {
     if (!rt::Runtime::current().library().has(rt::AssetKind::Clip, name)) return {};
     made = pictures_.emplace(name, rt::BitmapData::fromLibrary(name)).first;
   }
-  askedFor_.insert(made->second.picture());
   return made->second;
 }
 

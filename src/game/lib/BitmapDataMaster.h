@@ -12,8 +12,8 @@ namespace vorlo {
 class Pro;
 
 /// The pictures of items, stages and cards, each made from the library once. A picture that the library
-/// lacks comes back empty. Those that a scene asks for while it is being built are rasterised behind its
-/// curtain.
+/// lacks comes back empty. Those asked for ahead are rasterised behind the next curtain; the others when the
+/// tree that holds them is.
 class BitmapDataMaster {
  public:
   static constexpr const char* ITEM_ICON_NAME = "IMG_ICON_";
@@ -40,6 +40,7 @@ class BitmapDataMaster {
 
  private:
   rt::BitmapData picture(const std::string& name);
+  void expect(const rt::BitmapData& data);
 
   const Pro& pro;
   std::map<std::string, rt::BitmapData> pictures_;

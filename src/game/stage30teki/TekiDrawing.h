@@ -11,7 +11,7 @@ namespace vorlo {
 
 /// Draws each kind's art over the frames of the intro, so that neither the swap nor the run waits for it.
 /// Finding a picture's ink means painting it, which a thread of its own does; each step then cuts the
-/// pictures whose ink is known and shows them once, behind everything, for the screen to make them ready.
+/// pictures whose ink is known, and the screen makes them ready behind the frames.
 class TekiDrawing {
  public:
   /// One clip for each kind, which it keeps until it has drawn them.
@@ -19,14 +19,14 @@ class TekiDrawing {
   TekiDrawing(const TekiDrawing&) = delete;
   TekiDrawing& operator=(const TekiDrawing&) = delete;
 
-  /// Cuts what has been painted, one picture at most, and shows it in `shelf` until the next step: the screen
-  /// makes a picture ready when it first shows, in the same frame.
-  void step(rt::Container& shelf);
+  /// Cuts a few of the pictures that have been painted, and has the screen expect them.
+  void step();
   /// Waits for the rest, and answers the arts in the order they were given.
   std::vector<std::shared_ptr<const TekiArt>> finish();
 
  private:
-  static constexpr int kCutsAStep = 1;
+  /// Cutting one costs some 25 microseconds.
+  static constexpr int kCutsAStep = 4;
 
   struct Frame {
     std::size_t art;
@@ -35,7 +35,7 @@ class TekiDrawing {
     rt::BitmapData rough;
   };
 
-  void cut(const Frame& frame);
+  void cutUntil(std::size_t end);
 
   std::vector<std::shared_ptr<rt::Clip>> arts_;
   std::vector<Frame> frames_;

@@ -24,6 +24,12 @@ PopUp::PopUp(Main& main, PopUpScene& scene, std::string_view className, double o
 
 void PopUp::_remove() { main.myClickManager->removeEventListenerAll(*this); }
 
+void PopUp::listPictures(std::vector<rt::PictureUse>& uses, double scale) const {
+  const std::size_t first = uses.size();
+  Clip::listPictures(uses, scale);
+  if (opensLater()) rt::letWait(uses, first);
+}
+
 void PopUp::_open() {
   moveTo({0, 0});
   show();

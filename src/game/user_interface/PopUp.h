@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "runtime/display/Clip.h"
 
@@ -31,6 +32,8 @@ class PopUp : public rt::Clip {
   virtual void toSaizenmen() {}
 
   bool isOpened() const { return stat == STAT_OPENED; }
+  /// Those of one that opens later may wait.
+  void listPictures(std::vector<rt::PictureUse>& uses, double scale) const override;
 
   Stat stat = STAT_CLOSED;
   rt::Signal<Stat> statChanged;
@@ -44,6 +47,8 @@ class PopUp : public rt::Clip {
   virtual void call_opened();
   virtual void call_closed();
   virtual bool reportsToScene() const { return true; }
+  /// A closed one opens after the curtain, if at all.
+  virtual bool opensLater() const { return stat == STAT_CLOSED; }
 
   /// Registers a button that acts only while the popup is fully open.
   void addButton(rt::DisplayObject& button, std::function<void()> action);

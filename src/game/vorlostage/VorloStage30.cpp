@@ -16,6 +16,7 @@
 #include "game/vorlostage/StageRegistry.h"
 #include "game/vorlostage/VorloStage30.h"
 #include "runtime/assets/ClipData.h"
+#include "runtime/display/Parts.h"
 #include "runtime/display/TextField.h"
 
 namespace vorlo {
@@ -57,9 +58,6 @@ void VorloStage30::takeArt() {
     art->removeFromParent();
   }
   drawing_ = std::make_unique<TekiDrawing>(std::move(arts));
-  auto shelf = rt::make<rt::Clip>();
-  shelf_ = shelf.get();
-  addChildAt(shelf, 0);
 }
 
 // Once the art is drawn, the enemies take their places, and the run its schedule.
@@ -67,7 +65,6 @@ void VorloStage30::makeEnemies() {
   if (!drawing_) return;
   const auto drawn = drawing_->finish();
   drawing_.reset();
-  shelf_->removeChildren();
   rt::Clip& holder = part("teki_setting");
   for (const Placed& placed : placed_) {
     enemies_.push_back(&holder.add<Teki>(*placed.kind, drawn[placed.art], placed.at));
@@ -81,13 +78,20 @@ void VorloStage30::_start() {
   main.setFps(STAGE_FPS());
 }
 
+// Built by code, the stage lists its own timeline.
+void VorloStage30::listPictures(std::vector<rt::PictureUse>& uses, double scale) const {
+  Container::listPictures(uses, scale);
+  rt::listPictures(data(), uses, scale, "teki_setting");
+}
+
 rt::Rect VorloStage30::getDisplayArea() { return part("display_area").bounds(scene); }
 
 // ---- The step ----
 
 void VorloStage30::play_loop() {
   if (gameoverFlg) return;
-  if (drawing_ && stageStat != STAGE_STAT_INIT) drawing_->step(*shelf_);
+  // Once the curtain is open: what the screen expects before it has prepared the scene would be forgotten.
+  if (drawing_ && stageStat != STAGE_STAT_INIT) drawing_->step();
   switch (stageStat) {
     case STAGE_STAT_INIT:
       if (scene.stageStartFlg()) stageStat = STAGE_STAT_HEART;

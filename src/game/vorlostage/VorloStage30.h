@@ -58,6 +58,8 @@ class VorloStage30 final : public rt::Clip, public IFVorloStage, private ScoreRu
   void ctrl_right() override;
   int STAGE_FPS() const override { return kStageFps; }
   Promises promises() const override { return {}; }
+  /// Not the layout's art, which is drawn once into the enemies' pictures.
+  void listPictures(std::vector<rt::PictureUse>& uses, double scale) const override;
 
   StageStat stat() const { return stageStat; }
   /// Null until the wait for the first move.
@@ -131,8 +133,6 @@ class VorloStage30 final : public rt::Clip, public IFVorloStage, private ScoreRu
   };
   std::vector<Placed> placed_;
   std::unique_ptr<TekiDrawing> drawing_;
-  /// Behind everything: the pictures just drawn, shown once so that the screen makes them ready.
-  rt::Clip* shelf_ = nullptr;
   std::vector<Teki*> enemies_;
   std::optional<ScoreRun> run_;
 

@@ -22,10 +22,7 @@ constexpr rt::Millis kSleepWhileFetching = 10;
 }  // namespace
 
 MainLoop::MainLoop(rt::Runtime& runtime, Window& window)
-    : runtime_(runtime),
-      window_(window),
-      speaker_(runtime.mixer()),
-      preparing_(runtime.picturesWanted.listen([&window](const auto& uses) { window.prepare(uses); })) {}
+    : runtime_(runtime), window_(window), speaker_(runtime.mixer()), preparing_(window.follow(runtime)) {}
 
 int MainLoop::run() {
   while (!runtime_.exitCode()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Speaker.h"
 #include "runtime/core/Signal.h"
@@ -40,7 +42,7 @@ class MainLoop {
   Speaker speaker_;
   FramePacer pacer_;
   rt::DrawList list_;
-  rt::Subscription preparing_;
+  std::vector<rt::Subscription> preparing_;
   /// From the start: without a window manager, no event ever says so.
   bool active_ = true;
   /// The press that woke the game; its release goes nowhere either.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Sdl.h"
+#include "runtime/Runtime.h"
 
 namespace platform {
 
@@ -34,6 +35,13 @@ void Screen::prepare(const std::vector<rt::PictureUse>& uses) {
       if (std::holds_alternative<rt::Svg>(use.picture->source())) use.picture->traceSilhouette();
     }
   });
+}
+
+std::vector<rt::Subscription> Screen::follow(rt::Runtime& runtime) {
+  std::vector<rt::Subscription> following;
+  following.push_back(runtime.picturesWanted.listen([this](const auto& uses) { prepare(uses); }));
+  following.push_back(runtime.picturesComing.listen([this](const auto& uses) { expect(uses); }));
+  return following;
 }
 
 rt::Point Screen::toStage(int x, int y) const { return renderer_->view().inverted().map(toPixels(x, y)); }

@@ -6,6 +6,11 @@
 #include <thread>
 
 #include "platform/screen/Renderer.h"
+#include "runtime/core/Signal.h"
+
+namespace rt {
+class Runtime;
+}
 
 struct SDL_Surface;
 struct SDL_Window;
@@ -19,6 +24,10 @@ class Screen {
   bool show(const rt::DrawList& list);
   /// For `Runtime::picturesWanted`.
   void prepare(const std::vector<rt::PictureUse>& uses);
+  /// For `Runtime::picturesComing`.
+  void expect(const std::vector<rt::PictureUse>& uses) { renderer_->sprites().expect(uses); }
+  /// Listens to both.
+  std::vector<rt::Subscription> follow(rt::Runtime& runtime);
   std::size_t spriteCount() { return renderer_->sprites().size(); }
   /// From the coordinates of SDL's events, which on a dense display are not pixels.
   rt::Point toStage(int x, int y) const;

@@ -31,39 +31,58 @@ SpriteCache::AllocatorTuning::AllocatorTuning() {
 }
 
 SpriteCache::SpriteCache(rt::Rasteriser& rasteriser, double pixelScale)
-    : rasteriser_(rasteriser), pixelScale_(pixelScale) {}
+    : rasteriser_(rasteriser),
+      pixelScale_(pixelScale),
+      painter_([this](const std::stop_token& stop) { paintBehind(stop); }) {}
 
 void SpriteCache::prepare(const std::vector<rt::PictureUse>& uses) {
-  givingUp_ = true;
-  sharpening_ = {};
-  givingUp_ = false;
-  std::unordered_map<rt::PicturePtr, std::set<double>> wanted;
+  giveUpBehind();
+  struct Wanted {
+    std::set<double> scales;
+    bool mayWait = true;
+  };
+  std::unordered_map<rt::PicturePtr, Wanted> wanted;
   for (const rt::PictureUse& use : uses) {
-    if (!std::holds_alternative<rt::Fill>(use.picture->source()) && use.scale > 0) wanted[use.picture];
+    if (std::holds_alternative<rt::Fill>(use.picture->source()) || use.scale <= 0) continue;
+    wanted[use.picture].mayWait &= use.mayWait;
   }
   std::erase_if(entries_, [&](const auto& entry) { return !wanted.contains(entry.second.picture.lock()); });
 
   std::vector<const rt::Picture*> pictures;
   for (const auto& [picture, scales] : wanted) pictures.push_back(picture.get());
   workers_.run(pictures.size(), [&](std::size_t index) { pictures[index]->bounds(); });
-  for (const auto& [picture, scale, turns] : uses) {
+  for (const auto& [picture, scale, turns, mayWait] : uses) {
     if (const auto found = wanted.find(picture); found != wanted.end() && scale > 0)
-      found->second.insert(texelScale(*picture, scale * pixelScale_, !turns));
+      found->second.scales.insert(texelScale(*picture, scale * pixelScale_, !turns));
   }
 
-  Orders missing;
-  for (const auto& [picture, scales] : wanted) {
-    Entry& entry = entryOf(picture);
-    for (Version& version : entry.versions) version.kept = false;
-    for (const double scale : scalesToPrepare(*picture, scales)) {
-      if (Version* has = entry.closestTo(scale); has && sameScale(has->sprite.scale(), scale)) {
-        has->kept = true;
-      } else {
-        missing.push_back({picture, scale});
-      }
-    }
+  Orders missing, later;
+  for (const auto& [picture, want] : wanted) {
+    for (Version& version : entryOf(picture).versions) version.kept = false;
+    keep(picture, want.scales, want.mayWait ? later : missing);
   }
   paintNow(std::move(missing));
+  order(std::move(later));
+}
+
+void SpriteCache::expect(const std::vector<rt::PictureUse>& uses) {
+  Orders later;
+  for (const auto& [picture, scale, turns, mayWait] : uses) {
+    if (!std::holds_alternative<rt::Fill>(picture->source()) && scale > 0)
+      keep(picture, {texelScale(*picture, scale * pixelScale_, !turns)}, later);
+  }
+  order(std::move(later));
+}
+
+void SpriteCache::keep(const rt::PicturePtr& picture, const std::set<double>& scales, Orders& missing) {
+  Entry& entry = entryOf(picture);
+  for (const double scale : scalesToPrepare(*picture, scales)) {
+    if (Version* has = entry.closestTo(scale); has && sameScale(has->sprite.scale(), scale)) {
+      has->kept = true;
+    } else if (!isOrdered(*picture, scale)) {
+      missing.push_back({picture, scale, true});
+    }
+  }
 }
 
 std::vector<double> SpriteCache::scalesToPrepare(const rt::Picture& picture,
@@ -78,7 +97,13 @@ std::vector<double> SpriteCache::scalesToPrepare(const rt::Picture& picture,
 void SpriteCache::beginFrame() {
   ++frame_;
   mayComeToRest_ = false;
-  if (canImprove()) takeIn(sharpening_.get(), false);
+  Orders painted;
+  {
+    const std::scoped_lock lock(behind_);
+    sharpened_ = false;
+    painted.swap(painted_);
+  }
+  takeIn(std::move(painted), false);
   std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
   for (auto& [picture, entry] : entries_) {
     entry.scalesBefore.swap(entry.scalesNow);
@@ -102,7 +127,8 @@ const Sprite& SpriteCache::sprite(const rt::PicturePtr& picture, double scale, b
     const auto isIt = [&](const Order& wish) {
       return wish.picture == picture && sameScale(wish.scale, *better);
     };
-    if (std::ranges::none_of(wishes_, isIt)) wishes_.push_back({picture, *better});
+    if (std::ranges::none_of(wishes_, isIt) && !isOrdered(*picture, *better))
+      wishes_.push_back({picture, *better});
   }
   return version.sprite;
 }
@@ -126,23 +152,23 @@ std::optional<double> SpriteCache::betterScale(const Entry& entry, double has, d
 
 void SpriteCache::endFrame() {
   Orders wishes = std::exchange(wishes_, {});
-  if (wishes.empty() || sharpening_.valid()) return;  // a later frame will wish again
-  sharpening_ = std::async(std::launch::async, [this, orders = std::move(wishes)]() mutable {
-    for (Order& order : orders) {
-      order.sprite.emplace(*order.picture, order.scale);
-      paintBands(order);
-    }
-    return std::move(orders);
-  });
+  {
+    const std::scoped_lock lock(behind_);
+    if (sharpening_ > 0) return;  // a later frame will wish again
+  }
+  order(std::move(wishes));
 }
 
-bool SpriteCache::canImprove() const {
-  return mayComeToRest_ ||
-         (sharpening_.valid() && sharpening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+bool SpriteCache::canImprove() const { return mayComeToRest_ || sharpened_; }
+
+void SpriteCache::awaitSharpening() {
+  std::unique_lock lock(behind_);
+  done_.wait(lock, [this] { return sharpening_ == 0; });
 }
 
-void SpriteCache::awaitSharpening() const {
-  if (sharpening_.valid()) sharpening_.wait();
+void SpriteCache::awaitAll() {
+  std::unique_lock lock(behind_);
+  done_.wait(lock, [this] { return queue_.empty() && !painting_; });
 }
 
 std::size_t SpriteCache::size() const {
@@ -214,9 +240,70 @@ void SpriteCache::paintBands(Order& order, int first, int end) {
     sprite.paintBands(band, std::min(band + step, end), *painter);
 }
 
+// What was painted behind the frames may have been needed, and painted, first.
 void SpriteCache::takeIn(Orders painted, bool kept) {
-  for (Order& order : painted)
-    entryOf(order.picture).versions.push_back({std::move(*order.sprite), frame_, kept});
+  for (Order& order : painted) {
+    std::erase(ordered_, std::pair(order.picture.get(), order.scale));
+    Entry& entry = entryOf(order.picture);
+    if (Version* has = entry.closestTo(order.scale); has && sameScale(has->sprite.scale(), order.scale)) {
+      has->kept |= order.expected;
+    } else {
+      entry.versions.push_back({std::move(*order.sprite), frame_, kept || order.expected});
+    }
+  }
+}
+
+bool SpriteCache::isOrdered(const rt::Picture& picture, double scale) const {
+  return std::ranges::any_of(ordered_, [&](const auto& ordered) {
+    return ordered.first == &picture && sameScale(ordered.second, scale);
+  });
+}
+
+void SpriteCache::order(Orders orders) {
+  if (orders.empty()) return;
+  const std::scoped_lock lock(behind_);
+  for (Order& order : orders) {
+    ordered_.emplace_back(order.picture.get(), order.scale);
+    if (order.expected) {
+      queue_.push_back(std::move(order));
+    } else {
+      ++sharpening_;
+      queue_.push_front(std::move(order));
+    }
+  }
+  posted_.notify_one();
+}
+
+void SpriteCache::paintBehind(const std::stop_token& stop) {
+  std::unique_lock lock(behind_);
+  while (posted_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+    Order order = std::move(queue_.front());
+    queue_.pop_front();
+    painting_ = true;
+    lock.unlock();
+    order.sprite.emplace(*order.picture, order.scale);
+    paintBands(order);
+    lock.lock();
+    painting_ = false;
+    if (!order.expected) {
+      --sharpening_;
+      sharpened_ = true;
+    }
+    if (!givingUp_) painted_.push_back(std::move(order));
+    done_.notify_all();
+  }
+}
+
+void SpriteCache::giveUpBehind() {
+  std::unique_lock lock(behind_);
+  givingUp_ = true;
+  queue_.clear();
+  done_.wait(lock, [this] { return !painting_; });
+  givingUp_ = false;
+  painted_.clear();
+  ordered_.clear();
+  sharpening_ = 0;
+  sharpened_ = false;
 }
 
 }  // namespace platform

@@ -3,9 +3,12 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/screen/Sprite.h"
@@ -14,14 +17,17 @@
 namespace platform {
 
 /// Decides at which scales a picture is worth rasterising, and keeps the results while it lives. A frame
-/// waits only for a picture that has no sprite at all; sharper ones are painted on another thread.
+/// waits only for a picture that has no sprite at all; sharper ones, and those that may wait, are painted on
+/// another thread.
 class SpriteCache {
  public:
   /// `pixelScale` is how many pixels a stage unit takes.
   SpriteCache(rt::Rasteriser& rasteriser, double pixelScale);
 
-  /// Rasterises these now, and lets all others go.
+  /// Rasterises these now, unless they may wait, and lets all others go.
   void prepare(const std::vector<rt::PictureUse>& uses);
+  /// Rasterises these behind the frames, and keeps them until the next `prepare`.
+  void expect(const std::vector<rt::PictureUse>& uses);
 
   /// Takes in what has been sharpened, and lets go of what is dead or no longer used.
   void beginFrame();
@@ -32,13 +38,16 @@ class SpriteCache {
 
   /// Drawing the same frame again would sharpen something, or set about it.
   bool canImprove() const;
-  void awaitSharpening() const;
+  void awaitSharpening();
+  /// Until everything asked for behind the frames is painted.
+  void awaitAll();
   std::size_t size() const;
 
  private:
   struct Order {
     rt::PicturePtr picture;
     double scale;
+    bool expected = false;  ///< rather than a sharper sprite for what shows
     std::optional<Sprite> sprite;
   };
   using Orders = std::vector<Order>;
@@ -56,6 +65,8 @@ class SpriteCache {
   };
 
   Entry& entryOf(const rt::PicturePtr& picture);
+  /// Keeps the sprites of the picture at these scales, and adds to `missing` those that it lacks.
+  void keep(const rt::PicturePtr& picture, const std::set<double>& scales, Orders& missing);
   std::vector<double> scalesToPrepare(const rt::Picture& picture, const std::set<double>& used) const;
   std::optional<double> betterScale(const Entry& entry, double has, double needs, bool upright);
   double texelScale(const rt::Picture& picture, double scale, bool upright) const;
@@ -64,6 +75,13 @@ class SpriteCache {
   /// Of the order's sprite, from `first` up to `end` or to the last band.
   void paintBands(Order& order, int first = 0, int end = INT_MAX);
   void takeIn(Orders painted, bool kept);
+
+  // Behind the frames, one sprite at a time, sharper ones first.
+  bool isOrdered(const rt::Picture& picture, double scale) const;
+  void order(Orders orders);
+  void paintBehind(const std::stop_token& stop);
+  /// Forgets all that was ordered, and what was painted of it.
+  void giveUpBehind();
 
   rt::Rasteriser& rasteriser_;
   double pixelScale_;
@@ -78,7 +96,18 @@ class SpriteCache {
   Workers workers_{kThreads};
   Orders wishes_;
   std::atomic<bool> givingUp_ = false;
-  std::future<Orders> sharpening_;
+
+  /// What is ordered and not yet taken in, for this thread alone.
+  std::vector<std::pair<const rt::Picture*, double>> ordered_;
+  std::mutex behind_;
+  std::condition_variable_any posted_;
+  std::condition_variable_any done_;
+  std::deque<Order> queue_;
+  Orders painted_;
+  int sharpening_ = 0;  ///< sharper sprites queued or being painted
+  bool painting_ = false;
+  std::atomic<bool> sharpened_ = false;  ///< a sharper sprite is waiting to be taken in
+  std::jthread painter_;  // last, so that it starts when the rest is ready, and is stopped first
 };
 
 inline bool sameScale(double a, double b) { return std::abs(a - b) <= b * 1e-4; }

@@ -92,8 +92,10 @@ std::shared_ptr<DisplayObject> constructPart(const PartData& part) {
   return object;
 }
 
-void listPictures(const ClipData& clip, std::vector<PictureUse>& uses, double scale) {
+void listPictures(const ClipData& clip, std::vector<PictureUse>& uses, double scale,
+                  std::string_view except) {
   for (const PartData& part : clip.parts) {
+    if (!except.empty() && part.name == except) continue;
     const double carried = part.carrier ? usualScale(clip.parts[*part.carrier]) : 1;
     std::visit(ListPictures{uses, scale * carried * usualScale(part)}, part.content);
   }

@@ -106,7 +106,13 @@ class Picture {
 struct PictureUse {
   PicturePtr picture;
   double scale = 1;
-  bool turns = false;  ///< it is seldom upright
+  bool turns = false;    ///< it is seldom upright
+  bool mayWait = false;  ///< not shown as the curtain opens, so it can be made ready behind the frames
 };
+
+/// The uses from `first` on may wait.
+inline void letWait(std::vector<PictureUse>& uses, std::size_t first) {
+  for (std::size_t index = first; index < uses.size(); ++index) uses[index].mayWait = true;
+}
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -91,6 +92,34 @@ TEST_F(FinalStage, EveryPictureIsFairToBeHitBy) {
            {rt::Rect{0, 0, w, rim}, {0, h - rim, w, rim}, {0, 0, rim, h}, {w - rim, 0, rim, h}})
         EXPECT_TRUE(picture.hitTest(edge)) << what << " leaves an edge empty";
     }
+  }
+}
+
+// Rasterised on the frame that first shows them, a row entering together would cost a frame of 30 ms or more.
+// The art they are cut from is never shown, so it is not rasterised at all.
+TEST_F(FinalStage, EveryEnemysPictureIsMadeReadyBeforeTheRunAndItsArtIsNot) {
+  game.launchToTitle();
+  std::set<rt::PicturePtr> prepared, expected;
+  const rt::Subscription preparing = game.runtime().picturesWanted.listen([&](const auto& uses) {
+    for (const rt::PictureUse& use : uses) prepared.insert(use.picture);
+  });
+  const rt::Subscription expecting = game.runtime().picturesComing.listen([&](const auto& uses) {
+    for (const rt::PictureUse& use : uses) expected.insert(use.picture);
+  });
+  enterRun();
+  std::set<rt::PicturePtr> art;
+  const rt::Clip layout("score_run_layout");
+  for (const auto& child : layout.children()) {
+    std::vector<rt::PictureUse> uses;
+    child->listPictures(uses, 1);
+    for (const rt::PictureUse& use : uses) art.insert(use.picture);
+  }
+  // But for a drawing or two that the stage shows elsewhere too, such as a sparkle.
+  EXPECT_LT(std::ranges::count_if(art, [&](const auto& piece) { return prepared.contains(piece); }), 5)
+      << "of " << art.size();
+  for (const Teki* teki : stage().enemies()) {
+    for (const rt::BitmapData& picture : teki->art().pictures)
+      EXPECT_TRUE(expected.contains(picture.picture())) << teki->kind.name;
   }
 }
 

@@ -19,6 +19,8 @@ class StageTitlePop : public PopUp {
 
  private:
   void call_closed() override;
+  /// It opens as the curtain does.
+  bool opensLater() const override { return false; }
 
   GameScene& game_;
   int dispCnt = 0;

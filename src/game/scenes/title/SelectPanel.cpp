@@ -57,6 +57,12 @@ StageButton* SelectPanel::getStageBtn(int displayNo) const {
   return index >= 0 && index < std::ssize(buttonVector) ? buttonVector[index] : nullptr;
 }
 
+void SelectPanel::listPictures(std::vector<rt::PictureUse>& uses, double scale) const {
+  const std::size_t first = uses.size();
+  Clip::listPictures(uses, scale);
+  if (STAGE_START_NO / kStagesPerPage != scene.openingPage()) rt::letWait(uses, first);
+}
+
 void SelectPanel::_reload() {
   selectBtn = getStageBtn(main.stm->selectStageNo());
   for (StageButton* button : buttonVector) button->setSelected(button == selectBtn);

@@ -27,6 +27,8 @@ class SelectPanel : public rt::Clip {
   void checkDispStageRelease();
   /// Null when the stage is on another page.
   StageButton* getStageBtn(int displayNo) const;
+  /// Only the page that the select opens on must be ready as the curtain opens.
+  void listPictures(std::vector<rt::PictureUse>& uses, double scale) const override;
 
  private:
   void initButton(StageButton& button, int displayNo);

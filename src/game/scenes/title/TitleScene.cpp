@@ -141,7 +141,7 @@ void TitleScene::enterSelectMode() {
   part("logo_mc").gotoAndPlay(2);
   part("haze_mc").gotoAndPlay(2);
   mode = MODE_SELECT;
-  pager_.open(std::max(getPanelIndex(main.stm->selectStageNo()), 0));
+  pager_.open(openingPage());
   _reload();
   startAd();
 }
@@ -202,6 +202,8 @@ void TitleScene::showFollowUs() {
   shown.set("showfollow", 1);
   shown.flush();
 }
+
+int TitleScene::openingPage() const { return std::max(getPanelIndex(main.stm->selectStageNo()), 0); }
 
 int TitleScene::getPanelIndex(int displayNo) const {
   const auto found =

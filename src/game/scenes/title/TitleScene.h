@@ -36,6 +36,8 @@ class TitleScene : public PopUpScene {
   void toDataScene();
   void openDouyinActivePop();
   void openFollowMePop() { openPopUp(*followMePop); }
+  /// The page of the selected stage, which the select opens on.
+  int openingPage() const;
 
  private:
   enum Mode { MODE_TITLE, MODE_SELECT };
