@@ -20,7 +20,10 @@ namespace bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Playthrough = std::vector<playtest::Case>;
+struct Playthrough {
+  std::string file;  ///< where the files that it plays cases of are found
+  std::vector<playtest::Case> cases;
+};
 
 // There is no time to draw every frame, nor to play every case of 31 stages, so each screen and stage costs
 // about the same however long its playthroughs grow. Each file's first two cases are played. The first draws
@@ -45,7 +48,7 @@ std::vector<Playthrough> readPlaythroughs(std::string_view word) {
     if (file.filename().string().find(word) == std::string::npos) continue;
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
-    all.push_back(playtest::readCases(text.str()));
+    all.push_back({file.string(), playtest::readCases(text.str())});
   }
   return all;
 }
@@ -67,11 +70,11 @@ class Replay {
   /// Only its first cases, which play the stage's own ways: the monkeys that follow them only wander.
   void play(const Playthrough& playthrough) {
     plans_.clear();
-    for (const playtest::Case& each : playthrough | std::views::take(kCasesPlayed)) {
+    const std::vector<playtest::Case>& cases = playthrough.cases;
+    for (const playtest::Case& each : cases | std::views::take(kCasesPlayed)) {
       seen_.clear();
-      play(each, &each == &playthrough.front());
-      if (&each == &playthrough.front())
-        planSamples(std::min<std::ptrdiff_t>(kCasesPlayed, std::ssize(playthrough)) - 1);
+      play(each, playthrough.file, &each == &cases.front());
+      if (&each == &cases.front()) planSamples(std::min<std::ptrdiff_t>(kCasesPlayed, std::ssize(cases)) - 1);
     }
   }
 
@@ -99,10 +102,11 @@ class Replay {
   }
 
  private:
-  void play(const playtest::Case& played, bool isFirst) {
+  void play(const playtest::Case& played, const std::string& file, bool isFirst) {
     playtest::Setup setup = played.setup;
     setup.auditsCues = false;
     playtest::Player player(setup);
+    player.files = {file};
     game_ = &player.game;
     framesRun_ = game_->framesRun;
     thorough_ = isFirst;

@@ -20,6 +20,9 @@ rt::Matrix fitted(const rt::Rect& visible, const rt::Rect& output) {
 }
 
 bool isUpright(const rt::Matrix& matrix) { return std::abs(matrix.b) + std::abs(matrix.c) < 1e-6; }
+bool isUndistorted(const rt::Matrix& matrix) {
+  return isUpright(matrix) && sameScale(std::abs(matrix.a), std::abs(matrix.d));
+}
 
 // A hairline keeps one pixel.
 rt::Rect snapped(const rt::Rect& box) {
@@ -81,6 +84,7 @@ const rt::Image& Renderer::draw(const rt::DrawList& list) {
   Steps steps{{.reach = output_, .color = 0x000000}};
   steps.reserve(list.size() + 1);
   sprites_.beginFrame();
+  paintFirstShown(list);
   plan(list, picture_, steps);
   workers_.run(static_cast<std::size_t>(std::ceil(output_.height / kStripHeight)), [&](std::size_t index) {
     const rt::Rect strip{0, static_cast<double>(index) * kStripHeight, output_.width, kStripHeight};
@@ -88,6 +92,20 @@ const rt::Image& Renderer::draw(const rt::DrawList& list) {
   });
   sprites_.endFrame();
   return frame_;
+}
+
+// Side by side, rather than one after another as the plan comes to them: a page that slides in before its
+// pictures were painted behind the frames costs the frame one picture's time, not all of theirs.
+void Renderer::paintFirstShown(const rt::DrawList& list) {
+  std::vector<rt::PictureUse> shown;
+  for (const rt::DrawCommand& command : list) {
+    const rt::Matrix matrix = view_ * command.paint.matrix;
+    if (command.kind != rt::DrawCommand::Kind::Picture || command.paint.alpha <= 0 || !matrix.invertible() ||
+        uprightFill(command) || matrix.map(command.picture->bounds()).intersected(picture_).empty())
+      continue;
+    shown.push_back({command.picture, matrix.magnification(), !isUndistorted(matrix)});
+  }
+  sprites_.paintFirstShown(shown);
 }
 
 void Renderer::plan(Commands commands, const rt::Rect& clip, Steps& steps) {
@@ -124,7 +142,7 @@ void Renderer::planPicture(const rt::DrawCommand& command, const rt::Rect& clip,
     return steps.push_back({snapped(box).intersected(clip), paint, fill->color});
 
   const double scale = matrix.magnification();
-  const bool undistorted = isUpright(matrix) && sameScale(std::abs(matrix.a), std::abs(matrix.d));
+  const bool undistorted = isUndistorted(matrix);
   const Sprite& sprite = sprites_.sprite(command.picture, scale, undistorted);
   if (undistorted && sameScale(sprite.scale(), scale)) {
     paint.matrix = rt::Matrix::translation(std::round(matrix.tx), std::round(matrix.ty)) *

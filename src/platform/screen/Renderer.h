@@ -26,6 +26,7 @@ class Renderer {
   struct Step;
   using Steps = std::vector<Step>;
 
+  void paintFirstShown(const rt::DrawList& list);
   void plan(Commands commands, const rt::Rect& clip, Steps& steps);
   void planMasked(const MaskedStretch& stretch, const rt::Rect& clip, Steps& steps);
   void planPicture(const rt::DrawCommand& command, const rt::Rect& clip, Steps& steps);

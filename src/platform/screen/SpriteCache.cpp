@@ -114,6 +114,16 @@ void SpriteCache::beginFrame() {
   }
 }
 
+void SpriteCache::paintFirstShown(const std::vector<rt::PictureUse>& shown) {
+  Orders missing;
+  for (const auto& [picture, scale, turns, mayWait] : shown) {
+    const auto isIt = [&](const Order& order) { return order.picture == picture; };
+    if (!entryOf(picture).versions.empty() || std::ranges::any_of(missing, isIt)) continue;
+    missing.push_back({picture, std::max(texelScale(*picture, scale, !turns), pixelScale_)});
+  }
+  paintNow(std::move(missing));
+}
+
 const Sprite& SpriteCache::sprite(const rt::PicturePtr& picture, double scale, bool upright) {
   Entry& entry = entryOf(picture);
   scale = texelScale(*picture, scale, upright);
@@ -274,22 +284,30 @@ void SpriteCache::order(Orders orders) {
   posted_.notify_one();
 }
 
+// A few at a time, each on a thread of its own: the frames keep the other cores.
 void SpriteCache::paintBehind(const std::stop_token& stop) {
   std::unique_lock lock(behind_);
   while (posted_.wait(lock, stop, [this] { return !queue_.empty(); })) {
-    Order order = std::move(queue_.front());
-    queue_.pop_front();
+    Orders batch;
+    while (!queue_.empty() && batch.size() < kThreadsBehind) {
+      batch.push_back(std::move(queue_.front()));
+      queue_.pop_front();
+    }
     painting_ = true;
     lock.unlock();
-    order.sprite.emplace(*order.picture, order.scale);
-    paintBands(order);
+    workersBehind_.run(batch.size(), [&](std::size_t index) {
+      batch[index].sprite.emplace(*batch[index].picture, batch[index].scale);
+      paintBands(batch[index]);
+    });
     lock.lock();
     painting_ = false;
-    if (!order.expected) {
-      --sharpening_;
-      sharpened_ = true;
+    for (Order& order : batch) {
+      if (!order.expected) {
+        --sharpening_;
+        sharpened_ = true;
+      }
+      if (!givingUp_) painted_.push_back(std::move(order));
     }
-    if (!givingUp_) painted_.push_back(std::move(order));
     done_.notify_all();
   }
 }

@@ -17,8 +17,8 @@
 namespace platform {
 
 /// Decides at which scales a picture is worth rasterising, and keeps the results while it lives. A frame
-/// waits only for a picture that has no sprite at all; sharper ones, and those that may wait, are painted on
-/// another thread.
+/// waits only for a picture that has no sprite at all; sharper ones, and those that may wait, are painted by
+/// other threads.
 class SpriteCache {
  public:
   /// `pixelScale` is how many pixels a stage unit takes.
@@ -31,6 +31,9 @@ class SpriteCache {
 
   /// Takes in what has been sharpened, and lets go of what is dead or no longer used.
   void beginFrame();
+  /// Rasterises now, side by side, those of these that have no sprite at all. Their scales are in pixels, as
+  /// `sprite` takes them.
+  void paintFirstShown(const std::vector<rt::PictureUse>& shown);
   /// The best there is, until the next frame. An `upright` picture would gain from one of exactly `scale`.
   const Sprite& sprite(const rt::PicturePtr& picture, double scale, bool upright);
   /// Starts on the sprites that this frame would have liked.
@@ -76,7 +79,7 @@ class SpriteCache {
   void paintBands(Order& order, int first = 0, int end = INT_MAX);
   void takeIn(Orders painted, bool kept);
 
-  // Behind the frames, one sprite at a time, sharper ones first.
+  // Behind the frames, sharper ones first.
   bool isOrdered(const rt::Picture& picture, double scale) const;
   void order(Orders orders);
   void paintBehind(const std::stop_token& stop);
@@ -99,6 +102,8 @@ class SpriteCache {
 
   /// What is ordered and not yet taken in, for this thread alone.
   std::vector<std::pair<const rt::Picture*, double>> ordered_;
+  static constexpr std::size_t kThreadsBehind = 2;
+  Workers workersBehind_{kThreadsBehind};
   std::mutex behind_;
   std::condition_variable_any posted_;
   std::condition_variable_any done_;

@@ -26,6 +26,21 @@ constexpr int PANEL_ICON_NUM = 12;
 constexpr int MOVE_CNT_MAX = 10;
 constexpr int DISP_START_CNT = Main::DEFALT_FPS / 2;
 
+/// The book opens on its first page; the others are painted while the player looks at it.
+class BookPage final : public rt::Clip {
+ public:
+  explicit BookPage(bool opensFirst) : Clip("DataPanel"), opensFirst_(opensFirst) {}
+
+  void listPictures(std::vector<rt::PictureUse>& uses, double scale) const override {
+    const std::size_t first = uses.size();
+    Clip::listPictures(uses, scale);
+    if (!opensFirst_) rt::letWait(uses, first);
+  }
+
+ private:
+  bool opensFirst_;
+};
+
 }  // namespace
 
 DataScene::DataScene(Main& main)
@@ -37,7 +52,7 @@ DataScene::DataScene(Main& main)
 }
 
 void DataScene::addPage(int firstCardNo) {
-  Clip& page = addNamed<Clip>("DataPanel", "DataPanel");
+  Clip& page = addNamed<BookPage>("DataPanel", firstCardNo == 0);
   for (int i = 0; i < PANEL_ICON_NUM; ++i) {
     Clip& slot = page.part("icon" + std::to_string(i));
     if (firstCardNo + i < main.pro->COLLECTION_NUM()) {
