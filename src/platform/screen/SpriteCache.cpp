@@ -284,30 +284,23 @@ void SpriteCache::order(Orders orders) {
   posted_.notify_one();
 }
 
-// A few at a time, each on a thread of its own: the frames keep the other cores.
+// One at a time: with more threads behind them, the frames' own logic ran slower.
 void SpriteCache::paintBehind(const std::stop_token& stop) {
   std::unique_lock lock(behind_);
   while (posted_.wait(lock, stop, [this] { return !queue_.empty(); })) {
-    Orders batch;
-    while (!queue_.empty() && batch.size() < kThreadsBehind) {
-      batch.push_back(std::move(queue_.front()));
-      queue_.pop_front();
-    }
+    Order order = std::move(queue_.front());
+    queue_.pop_front();
     painting_ = true;
     lock.unlock();
-    workersBehind_.run(batch.size(), [&](std::size_t index) {
-      batch[index].sprite.emplace(*batch[index].picture, batch[index].scale);
-      paintBands(batch[index]);
-    });
+    order.sprite.emplace(*order.picture, order.scale);
+    paintBands(order);
     lock.lock();
     painting_ = false;
-    for (Order& order : batch) {
-      if (!order.expected) {
-        --sharpening_;
-        sharpened_ = true;
-      }
-      if (!givingUp_) painted_.push_back(std::move(order));
+    if (!order.expected) {
+      --sharpening_;
+      sharpened_ = true;
     }
+    if (!givingUp_) painted_.push_back(std::move(order));
     done_.notify_all();
   }
 }

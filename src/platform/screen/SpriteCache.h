@@ -17,8 +17,8 @@
 namespace platform {
 
 /// Decides at which scales a picture is worth rasterising, and keeps the results while it lives. A frame
-/// waits only for a picture that has no sprite at all; sharper ones, and those that may wait, are painted by
-/// other threads.
+/// waits only for a picture that has no sprite at all; sharper ones, and those that may wait, are painted on
+/// another thread.
 class SpriteCache {
  public:
   /// `pixelScale` is how many pixels a stage unit takes.
@@ -102,8 +102,6 @@ class SpriteCache {
 
   /// What is ordered and not yet taken in, for this thread alone.
   std::vector<std::pair<const rt::Picture*, double>> ordered_;
-  static constexpr std::size_t kThreadsBehind = 2;
-  Workers workersBehind_{kThreadsBehind};
   std::mutex behind_;
   std::condition_variable_any posted_;
   std::condition_variable_any done_;
