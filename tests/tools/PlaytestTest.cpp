@@ -8,6 +8,7 @@
 #include "game/system/MyClickManager.h"
 #include "game/vorlostage/StageRegistry.h"
 #include "harness/GameSession.h"
+#include "playtest/Monkey.h"
 #include "playtest/Runner.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
@@ -294,6 +295,22 @@ TEST_F(Playtest, ACallThatNobodyAnswersFailsTheCaseOnEntry) {
   };
   const auto deaf = StageRegistry::add<Deaf>(0);
   EXPECT_THAT(play("stage 0"), HasSubstr("nobody answers"));
+}
+
+/// The course with nothing left to press.
+struct DeadCourse : ObstacleCourse {
+  DeadCourse(Main& main, GameScene& scene) : ObstacleCourse(main, scene) {
+    for (const char* name : {"well", "fuse", "bomb", "peeping", "far", "cupboard"}) part(name).hide();
+  }
+};
+
+TEST_F(Playtest, AMonkeyTellsOfAStageLeftWithNothingToDo) {
+  const auto dead = StageRegistry::add<DeadCourse>(0);
+  harness::GameSession game;
+  game.enterStage(0);
+  rt::Random random(1);
+  EXPECT_THAT([&] { playtest::Monkey(game, random).play(playtest::Monkey::kDeadEnd * 4); },
+              testing::ThrowsMessage<harness::Failure>(HasSubstr("stage 0 with nothing to press or drop")));
 }
 
 TEST_F(Playtest, TheSameSeedGivesTheSameRun) {

@@ -2,11 +2,33 @@
 
 #include <algorithm>
 
+#include "game/scenes/play/Action1Ctrl.h"
+#include "game/scenes/play/GameScene.h"
+#include "game/scenes/play/ItemCtrl.h"
 #include "game/system/MainShori.h"
 #include "harness/Aim.h"
 #include "harness/GameSession.h"
 
 namespace playtest {
+namespace {
+
+/// Something in the stage listens, an item can be dropped, or the controller steers.
+bool offersAMove(const vorlo::GameScene& scene) {
+  if (scene.itemCtrl.getItemNum() > 0 || scene.action1Ctrl._isActive()) return true;
+  // The stage itself listens only to mark the tap.
+  const rt::DisplayObject& stage = scene.stage().clip();
+  return std::ranges::any_of(harness::treeOf(stage), [&](const rt::DisplayObject* object) {
+    return object != &stage && object->pressed.hasListeners() && object->shown();
+  });
+}
+
+bool isWithin(const rt::DisplayObject& object, const rt::DisplayObject& ancestor) {
+  for (const rt::DisplayObject* at = &object; at; at = at->parent())
+    if (at == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
 
 void Monkey::play(int frames) {
   framesLeft_ = frames;
@@ -51,16 +73,44 @@ void Monkey::run(int frames) {
   frames = std::min(frames, framesLeft_);
   framesLeft_ -= frames;
   game_.run(frames);
+  watchForDeadEnd(frames);
+}
+
+void Monkey::watchForDeadEnd(int frames) {
+  using enum vorlo::StageEvent;
+  const vorlo::GameScene* scene = game_.isRunning() ? game_.playScene() : nullptr;
+  if (!scene || !scene->stageStartFlg() || scene->hasEnded(EVENT_CLEAR) || scene->hasEnded(EVENT_GAMEOVER)) {
+    watchedStage_ = nullptr;
+    return;
+  }
+  if (&scene->stage() != watchedStage_) deadFrames_ = 0;
+  watchedStage_ = &scene->stage();
+  if (scene->isAnyPopUpShown()) return;
+  deadFrames_ = offersAMove(*scene) ? 0 : deadFrames_ + frames;
+  if (deadFrames_ >= kDeadEnd)
+    throw harness::Failure("an ending in reach", "stage " + std::to_string(scene->stageCustomNo) +
+                                                     " with nothing to press or drop for " +
+                                                     std::to_string(deadFrames_) + " frames");
 }
 
 rt::Point Monkey::pickPoint() {
   const rt::Rect screen = game_.visibleArea();
-  if (below(5) == 0) return pointIn(screen);
+  // The header's buttons lead out of the stage, which is left too soon to get far, or to be seen stuck, if
+  // they are pressed as often as its own parts. So they are mostly passed over.
+  const rt::DisplayObject* header = game_.playScene() ? game_.find("/header_mc") : nullptr;
+  if (header && below(32) == 0) header = nullptr;
+  if (below(5) == 0) {
+    rt::Point at = pointIn(screen);
+    for (int tries = 3; header && header->globalBounds().contains(at) && tries > 0; --tries)
+      at = pointIn(screen);
+    return at;
+  }
 
   std::vector<rt::Rect> targets;
   for (const rt::DisplayObject* object : harness::treeOf(game_.runtime().root())) {
     const bool dropZone = harness::isDropZone(*object);
     if (!dropZone && !(object->pressed.hasListeners() && object->shown())) continue;
+    if (header && isWithin(*object, *header)) continue;
     rt::Rect box = object->globalBounds();
     if (dropZone) box.y += harness::kFingerBelowItem.y;
     box = box.intersected(screen);
