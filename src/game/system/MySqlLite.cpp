@@ -1,5 +1,7 @@
 #include "game/system/MySqlLite.h"
 
+#include <algorithm>
+
 #include "game/system/OneSQL.h"
 
 namespace vorlo {
@@ -38,7 +40,9 @@ std::int64_t MySqlLite::integer(const std::string& key) const {
       number && *number > -kExact && *number < kExact)
     return *number;
   const auto encoded = encode(found->second);
-  return encoded ? readInteger(encoded->text) : 0;
+  const std::int64_t number = encoded ? readInteger(encoded->text) : 0;
+  if (encoded && std::to_string(number) != encoded->text) misread_.insert(key);
+  return number;
 }
 
 void MySqlLite::flush() {
@@ -46,6 +50,12 @@ void MySqlLite::flush() {
   if (oneSQL_.isOutOfOrder()) return;
   std::vector<Row> rows = changes();
   if (rows.empty()) return;
+  const bool losesARow = std::ranges::any_of(
+      rows, [this](const Row& row) { return row.isStored && misread_.contains(row.key); });
+  if (losesARow) {
+    if (!oneSQL_.setAside(misread_)) return;
+    misread_.clear();  // the copy holds every one of them as it was
+  }
   for (const Row& row : rows) {
     if (row.value) {
       dataLast[row.key] = *row.value;
@@ -70,6 +80,7 @@ void MySqlLite::load(const std::string& table) {
     // A row with an unknown tag stays in the table, unseen, until its key is given a value.
     const auto value = decode(stored);
     dataLast[key] = value ? *encode(*value) : stored;
+    if (!value || dataLast[key] != stored) misread_.insert(key);
     if (value) data[key] = written_[key] = *value;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class MySqlLite {
   /// The live values. Setting one to null removes its row; erasing the key leaves the row alone.
   std::map<std::string, StoreValue> data;
 
-  /// A plain value as an integer; 0 when the key is missing.
+  /// A plain value as an integer; 0 when the key is missing. A text that is not one reads as 0, and the save
+  /// is set aside before it is written over.
   std::int64_t integer(const std::string& key) const;
   /// Writes what has changed in one transaction. It is on the disk soon after, and for certain once
   /// `OneSQL::settle` returns.
@@ -47,6 +49,9 @@ class MySqlLite {
   OneSQL& oneSQL_;
   /// What the table holds.
   std::map<std::string, EncodedValue> dataLast;
+  /// Keys whose rows the game would not write back as they stand: an unknown tag, a list that reads short or
+  /// odd, a plain text read as a number. Before the first flush that changes one, the save is set aside.
+  mutable std::set<std::string> misread_;
   /// The values that `dataLast` encodes, so that a flush need encode only what has changed since.
   std::map<std::string, StoreValue> written_;
   std::unique_ptr<Statements> statements_;

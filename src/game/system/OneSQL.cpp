@@ -117,6 +117,18 @@ void OneSQL::_backup() {
   disp_err_pop({restore() ? messages::kRestored : messages::kRestoreFailed});
 }
 
+bool OneSQL::setAside(const std::set<std::string>& keys) {
+  writer_.settle();
+  std::string names;
+  for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+  if (const auto copy = files_.setAside()) {
+    rt::log("Could not read " + names + " as it stands; the save as it was is kept in " + *copy);
+    return true;
+  }
+  writeFailed();
+  return false;
+}
+
 void OneSQL::statementFailed(const sql::Error& error) {
   if (error.isWriteFailure()) return writeFailed();
   disp_err_pop({messages::statementFailed(error)});

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "game/system/store/SaveFiles.h"
@@ -51,6 +52,9 @@ class OneSQL {
   bool backupLosesNothing() const;
   bool restore();
   void _backup();
+  /// Copies the save to a file of its own before a store writes over rows that it could not read as they
+  /// stand. When that fails the service is out of order, and nothing is written over them.
+  bool setAside(const std::set<std::string>& keys);
   void statementFailed(const sql::Error& error);
   void writeFailed();
   void disp_err_pop(const StorageNotice& notice);

@@ -288,5 +288,51 @@ TEST_F(Progress, OutlastsNewStagesNewCardsAndALostList) {
   EXPECT_TRUE(start(8).isStageCollectionRelesed(7, 0)) << "an older version cuts nothing off";
 }
 
+TEST_F(Progress, SetsTheSaveAsideBeforeWritingOverWhatItCouldNotRead) {
+  const auto kept = [&](int n) { return folder + "/vorlo3DB_UNREAD_" + std::to_string(n) + ".db"; };
+  const auto value = [](const std::string& path, const std::string& key) {
+    return query(path, "SELECT value FROM etc_data_vorlo_data WHERE key = '" + key + "'");
+  };
+  const auto edit = [&](const std::string& key, const std::string& type, const std::string& text) {
+    query(user, "UPDATE etc_data_vorlo_data SET type = '" + type + "', value = '" + text + "' WHERE key = '" +
+                    key + "'");
+  };
+  const struct {
+    const char* key;
+    const char* type;
+    const char* text;
+  } edits[] = {
+      {"stageClearFlgs", "VI", "1,1,0,"},          // the wrong separator reads as no clears at all
+      {"collectionReleaseFlgs", "VVI", "1\t1\n"},  // a row cut short
+      {"initFlg", "P", "yes"},                     // would start the progress afresh
+      {"stageReleaseFlgs", "VMAP", "1\n"},         // from some other version
+  };
+  for (const auto& [key, type, text] : edits) {
+    wipe();
+    for (const int n : {1, 2}) std::filesystem::remove(kept(n));
+    start(3).saveStageClearData(1);
+    oneSQL->settle();
+    EXPECT_FALSE(std::filesystem::exists(kept(1))) << "what the game wrote, it reads whole";
+    edit(key, type, text);
+
+    start(3);
+    oneSQL->settle();
+    ASSERT_TRUE(std::filesystem::exists(kept(1))) << key;
+    EXPECT_EQ(value(kept(1), key), text) << key;
+    EXPECT_EQ(notice.message, "") << key;
+    start(3).saveStageClearData(2);
+    oneSQL->settle();
+    EXPECT_FALSE(std::filesystem::exists(kept(2))) << key << ": once written, it reads whole";
+  }
+
+  // With no room for the copy, nothing is written over it.
+  edit("stageClearFlgs", "VI", "1,1,0,");
+  files.refusesWrite = [] { return true; };
+  start(3);
+  oneSQL->settle();
+  EXPECT_NE(notice.message, "");
+  EXPECT_EQ(value(user, "stageClearFlgs"), "1,1,0,");
+}
+
 }  // namespace
 }  // namespace vorlo

@@ -34,7 +34,8 @@ SaveFiles::SaveFiles(rt::Files& files, const std::string& appPrefix)
     : files_(files),
       dbFile(files.storageFolder() + "/" + appPrefix + "DB.db"),
       dbFileBackup(files.storageFolder() + "/" + appPrefix + "DB_BACKUP.db"),
-      dbMster(files.installFolder() + "/" + appPrefix + "DB_Master.db") {}
+      dbMster(files.installFolder() + "/" + appPrefix + "DB_Master.db"),
+      unreadPrefix_(files.storageFolder() + "/" + appPrefix + "DB_UNREAD_") {}
 
 std::optional<sql::Connection> SaveFiles::openUser(Mode mode) const {
   std::optional<sql::Connection> connection;
@@ -54,6 +55,13 @@ bool SaveFiles::backupIsSound() const {
 
 bool SaveFiles::backUp() {
   return attempt("back up", [&] { files_.replace(dbFileBackup, imageOf(dbFile)); });
+}
+
+std::optional<std::string> SaveFiles::setAside() {
+  std::string copy;
+  for (int n = 1; copy.empty() || files_.facts(copy); ++n) copy = unreadPrefix_ + std::to_string(n) + ".db";
+  if (!attempt("set the save aside", [&] { files_.replace(copy, imageOf(dbFile)); })) return std::nullopt;
+  return copy;
 }
 
 bool SaveFiles::createUser() {

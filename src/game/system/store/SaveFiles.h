@@ -26,6 +26,8 @@ class SaveFiles {
   bool backupIsSound() const;
 
   bool backUp();
+  /// Copies the save to the first free name of `vorlo3DB_UNREAD_N.db`, and answers that path.
+  std::optional<std::string> setAside();
   // The user file must have no open connection for these two.
   bool createUser();
   bool restoreUser();
@@ -39,6 +41,7 @@ class SaveFiles {
   std::string dbFile;
   std::string dbFileBackup;
   std::string dbMster;
+  std::string unreadPrefix_;
 };
 
 }  // namespace vorlo
