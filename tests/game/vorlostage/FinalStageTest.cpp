@@ -148,6 +148,13 @@ TEST_F(FinalStage, WhatTheCodeNamesIsThereWhereverItIsReached) {
   }
 }
 
+// The pass points' boards only lend their pictures; left visible, one peeks out of the corner in the intro.
+TEST_F(FinalStage, ThePassPointsBoardsAreNotSeen) {
+  enter();
+  for (const char* path : {"point0_mc", "point1_mc", "point2_mc"})
+    EXPECT_FALSE(game.part(path).visible()) << path;
+}
+
 // Replays the playthrough's winning run through the pad until its first graze.
 TEST_F(FinalStage, GrazeSoundsTakeTurnsFromTheSecond) {
   enter();
