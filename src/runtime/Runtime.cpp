@@ -81,8 +81,18 @@ void Runtime::prepare() {
   if (!picturesWanted.hasListeners()) return;
   std::vector<PictureUse> uses;
   surface_->listPictures(uses, 1);
+  const auto listed = std::ssize(uses);
   picturesExpected.emit(uses);
+  askedFor_.assign(uses.begin() + listed, uses.end());
   picturesWanted.emit(uses);
+}
+
+void Runtime::relist() {
+  if (!picturesRelisted.hasListeners()) return;
+  std::vector<PictureUse> uses;
+  surface_->listPictures(uses, 1);
+  uses.insert(uses.end(), askedFor_.begin(), askedFor_.end());
+  picturesRelisted.emit(uses);
 }
 
 // Events that arrive together are still a millisecond apart, so that what one of them set off has

@@ -51,6 +51,9 @@ class Runtime {
   void prepare();
   /// These will show later in this scene: the screen makes them ready behind the frames.
   void expect(const std::vector<PictureUse>& uses) { picturesComing.emit(uses); }
+  /// What the tree could show has changed without a curtain: the screen paints what is missing behind the
+  /// frames, and lets go of what can no longer show.
+  void relist();
   void exit(int code) { exitCode_ = code; }
 
   /// Once a frame, after the clips have advanced.
@@ -89,6 +92,8 @@ class Runtime {
   Signal<const std::vector<PictureUse>&> picturesWanted;
   /// `expect` was called.
   Signal<const std::vector<PictureUse>&> picturesComing;
+  /// `relist` was called.
+  Signal<const std::vector<PictureUse>&> picturesRelisted;
 
  private:
   friend class Container;
@@ -112,6 +117,8 @@ class Runtime {
   std::optional<int> exitCode_;
   int rehearsals_ = 0;
   std::vector<std::shared_ptr<DisplayObject>> retired_;
+  /// What `picturesExpected` added at the last `prepare`, since it is not in the tree.
+  std::vector<PictureUse> askedFor_;
   std::shared_ptr<Container> surface_;
   Clip* root_;
   Clip* overlay_;

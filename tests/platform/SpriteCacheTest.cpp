@@ -103,6 +103,22 @@ TEST_F(SpriteCacheTest, ExpectedPicturesStayUnusedUntilTheNextPrepare) {
   EXPECT_EQ(cache.size(), 0u);
 }
 
+// As a page turns, the pages beside the new one are painted behind the frames and those further away are let
+// go, painted, queued or half done, while what the scene expected stays.
+TEST_F(SpriteCacheTest, ARelistPaintsWhatIsNewBehindAndLetsGoOfWhatIsNoLongerListed) {
+  const std::vector<rt::PicturePtr> far = discs(40), near = {disc(60), disc(61)};
+  const rt::PicturePtr expected = disc(70);
+  cache.prepare(mayWait(far));
+  cache.expect({{expected}});
+  show({});
+  cache.relist({{near[0]}, {near[1]}});
+  cache.awaitAll();
+  show({});
+  EXPECT_EQ(cache.size(), near.size() + 1);
+  show(near);
+  for (const rt::PicturePtr& picture : near) EXPECT_EQ(rasteriser.paints(picture), 1);
+}
+
 TEST_F(SpriteCacheTest, APrepareGivesUpWhatWasOrderedBeforeIt) {
   const std::vector<rt::PicturePtr> coming = discs(40);
   cache.expect(mayWait(coming));

@@ -9,8 +9,11 @@
 #include <set>
 #include <sstream>
 
+#include "game/Main.h"
+#include "game/lib/Pro.h"
 #include "game/scenes/play/GameScene.h"
 #include "game/system/SceneController.h"
+#include "game/system/StatusManager.h"
 #include "game/vorlostage/StageRegistry.h"
 #include "harness/Workshop.h"
 #include "platform/screen/OffscreenScreen.h"
@@ -54,6 +57,8 @@ std::vector<Playthrough> readPlaythroughs(std::string_view word) {
 }
 
 std::string stageName(int customNo) { return "Stage " + std::to_string(customNo); }
+/// The records book with every card won, which has the most pictures of any place.
+constexpr const char* kFullBook = "FullBook";
 
 struct Figures {
   Samples logic, whole, ready;
@@ -63,7 +68,7 @@ struct Figures {
 class Replay {
  public:
   Replay() {
-    for (const char* name : {"Splash", "TitleScene", "DataScene"}) places_[name];
+    for (const char* name : {"Splash", "TitleScene", "DataScene", kFullBook}) places_[name];
     for (const int number : vorlo::StageRegistry::numbers()) places_[stageName(number)];
   }
 
@@ -83,11 +88,11 @@ class Replay {
     std::printf("\nMilliseconds a frame at 640 x 1120. The floor is one full-screen picture.\n\n");
     std::printf("%-10s %6s | %6s %6s %6s | %6s %6s %6s | %6s %6s | %6s\n", "", "drawn", "logic", "99%",
                 "worst", "all", "99%", "worst", "floor", "99%", "ready");
+    const Samples floor = measureFloor();
     for (const auto& [name, figures] : places_) {
       const auto& [logic, whole, ready] = figures;
       if (whole.size() == 0 && !everywhere) continue;
       if (whole.size() == 0) throw std::runtime_error("no playthrough reaches " + name);
-      const Samples floor = measureFloor();
       std::printf("%-10s %6zu | %6.3f %6.3f %6.2f | %6.2f %6.2f %6.2f | %6.2f %6.2f | %6.0f\n", name.c_str(),
                   whole.size(), logic.percentile(50), logic.percentile(99), logic.percentile(100),
                   whole.percentile(50), whole.percentile(99), whole.percentile(100), floor.percentile(50),
@@ -134,8 +139,17 @@ class Replay {
   std::string placeOfScene() const {
     const vorlo::IFScene* scene = game_->scene();
     if (!scene) return "Splash";
-    return game_->playScene() ? stageName(game_->playScene()->stageCustomNo)
-                              : std::string(scene->className());
+    if (game_->playScene()) return stageName(game_->playScene()->stageCustomNo);
+    const std::string name(scene->className());
+    return name == "DataScene" && bookIsFull() ? kFullBook : name;
+  }
+
+  bool bookIsFull() const {
+    vorlo::Main& main = game_->main();
+    for (int cardNo = 0; cardNo < main.pro->COLLECTION_NUM(); ++cardNo) {
+      if (!main.stm->isCollectionRelesed(cardNo)) return false;
+    }
+    return true;
   }
 
   enum class Due { No, AfterACommand, InTheSample };
@@ -159,8 +173,8 @@ class Replay {
       swapped_ = true;
       place_ = placeOfScene();
       // Once a place has all its samples, its later visits are played unseen, as each would rasterise it
-      // anew.
-      watchingVisit_ = thorough_ || (drawn_[place_] < kMostDrawn && visitsSeen_[place_] < kMostVisitsSeen);
+      // anew: so the playthrough of the whole game is drawn only where no other goes.
+      watchingVisit_ = drawn_[place_] < kMostDrawn && (thorough_ || visitsSeen_[place_] < kMostVisitsSeen);
       if (!isWatching()) return;
       ++visitsSeen_[place_];
       const Stopwatch watch;
@@ -169,6 +183,9 @@ class Replay {
     });
     expecting_ = game_->runtime().picturesComing.listen([this](const auto& uses) {
       if (isWatching()) screen_.expect(uses);
+    });
+    relisting_ = game_->runtime().picturesRelisted.listen([this](const auto& uses) {
+      if (isWatching()) screen_.relist(uses);
     });
     game_->timeInGame = {};
     game_->drive(&rt::Runtime::prepare);
@@ -235,7 +252,7 @@ class Replay {
   std::map<std::string, int> drawn_, visitsSeen_;
 
   harness::GameSession* game_ = nullptr;
-  rt::Subscription preparing_, expecting_;
+  rt::Subscription preparing_, expecting_, relisting_;
   std::string place_;
   bool thorough_ = false, onTheWayIn_ = false, swapped_ = false, hidden_ = false, sampledLast_ = false,
        watchingVisit_ = true;

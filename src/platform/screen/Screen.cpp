@@ -41,6 +41,7 @@ std::vector<rt::Subscription> Screen::follow(rt::Runtime& runtime) {
   std::vector<rt::Subscription> following;
   following.push_back(runtime.picturesWanted.listen([this](const auto& uses) { prepare(uses); }));
   following.push_back(runtime.picturesComing.listen([this](const auto& uses) { expect(uses); }));
+  following.push_back(runtime.picturesRelisted.listen([this](const auto& uses) { relist(uses); }));
   return following;
 }
 

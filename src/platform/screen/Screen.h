@@ -26,7 +26,9 @@ class Screen {
   void prepare(const std::vector<rt::PictureUse>& uses);
   /// For `Runtime::picturesComing`.
   void expect(const std::vector<rt::PictureUse>& uses) { renderer_->sprites().expect(uses); }
-  /// Listens to both.
+  /// For `Runtime::picturesRelisted`.
+  void relist(const std::vector<rt::PictureUse>& uses) { renderer_->sprites().relist(uses); }
+  /// Listens to all three.
   std::vector<rt::Subscription> follow(rt::Runtime& runtime);
   std::size_t spriteCount() { return renderer_->sprites().size(); }
   /// From the coordinates of SDL's events, which on a dense display are not pixels.

@@ -37,6 +37,17 @@ SpriteCache::SpriteCache(rt::Rasteriser& rasteriser, double pixelScale)
 
 void SpriteCache::prepare(const std::vector<rt::PictureUse>& uses) {
   giveUpBehind();
+  expected_.clear();
+  keepOnly(uses, false);
+}
+
+void SpriteCache::relist(const std::vector<rt::PictureUse>& uses) {
+  std::vector<rt::PictureUse> all = uses;
+  all.insert(all.end(), expected_.begin(), expected_.end());
+  keepOnly(std::move(all), true);
+}
+
+void SpriteCache::keepOnly(std::vector<rt::PictureUse> uses, bool behind) {
   struct Wanted {
     std::set<double> scales;
     bool mayWait = true;
@@ -44,12 +55,13 @@ void SpriteCache::prepare(const std::vector<rt::PictureUse>& uses) {
   std::unordered_map<rt::PicturePtr, Wanted> wanted;
   for (const rt::PictureUse& use : uses) {
     if (std::holds_alternative<rt::Fill>(use.picture->source()) || use.scale <= 0) continue;
-    wanted[use.picture].mayWait &= use.mayWait;
+    wanted[use.picture].mayWait &= use.mayWait || behind;
   }
   std::erase_if(entries_, [&](const auto& entry) { return !wanted.contains(entry.second.picture.lock()); });
-
   std::vector<const rt::Picture*> pictures;
   for (const auto& [picture, scales] : wanted) pictures.push_back(picture.get());
+  forgetOrdersBut(pictures);
+
   workers_.run(pictures.size(), [&](std::size_t index) { pictures[index]->bounds(); });
   for (const auto& [picture, scale, turns, mayWait] : uses) {
     if (const auto found = wanted.find(picture); found != wanted.end() && scale > 0)
@@ -66,6 +78,7 @@ void SpriteCache::prepare(const std::vector<rt::PictureUse>& uses) {
 }
 
 void SpriteCache::expect(const std::vector<rt::PictureUse>& uses) {
+  expected_.insert(expected_.end(), uses.begin(), uses.end());
   Orders later;
   for (const auto& [picture, scale, turns, mayWait] : uses) {
     if (!std::holds_alternative<rt::Fill>(picture->source()) && scale > 0)
@@ -250,10 +263,11 @@ void SpriteCache::paintBands(Order& order, int first, int end) {
     sprite.paintBands(band, std::min(band + step, end), *painter);
 }
 
-// What was painted behind the frames may have been needed, and painted, first.
+// What was painted behind the frames may have been needed, and painted, first, or no longer be wanted.
 void SpriteCache::takeIn(Orders painted, bool kept) {
   for (Order& order : painted) {
-    std::erase(ordered_, std::pair(order.picture.get(), order.scale));
+    const bool wanted = std::erase(ordered_, std::pair(order.picture.get(), order.scale)) > 0;
+    if (!kept && order.expected && !wanted) continue;
     Entry& entry = entryOf(order.picture);
     if (Version* has = entry.closestTo(order.scale); has && sameScale(has->sprite.scale(), order.scale)) {
       has->kept |= order.expected;
@@ -303,6 +317,18 @@ void SpriteCache::paintBehind(const std::stop_token& stop) {
     if (!givingUp_) painted_.push_back(std::move(order));
     done_.notify_all();
   }
+}
+
+void SpriteCache::forgetOrdersBut(const std::vector<const rt::Picture*>& wanted) {
+  const std::set<const rt::Picture*> keeps(wanted.begin(), wanted.end());
+  std::erase_if(ordered_, [&](const auto& ordered) { return !keeps.contains(ordered.first); });
+  const std::scoped_lock lock(behind_);
+  std::erase_if(queue_, [&](const Order& order) {
+    const bool unwanted = !keeps.contains(order.picture.get());
+    if (unwanted && !order.expected) --sharpening_;
+    return unwanted;
+  });
+  done_.notify_all();
 }
 
 void SpriteCache::giveUpBehind() {

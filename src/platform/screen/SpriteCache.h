@@ -28,6 +28,8 @@ class SpriteCache {
   void prepare(const std::vector<rt::PictureUse>& uses);
   /// Rasterises these behind the frames, and keeps them until the next `prepare`.
   void expect(const std::vector<rt::PictureUse>& uses);
+  /// As `prepare`, but what is missing is painted behind the frames, and no frame waits.
+  void relist(const std::vector<rt::PictureUse>& uses);
 
   /// Takes in what has been sharpened, and lets go of what is dead or no longer used.
   void beginFrame();
@@ -67,6 +69,9 @@ class SpriteCache {
     Version* closestTo(double scale);
   };
 
+  /// Keeps these, and lets go of all other pictures but the expected. What is missing and may not wait is
+  /// painted now, unless `behind`.
+  void keepOnly(std::vector<rt::PictureUse> uses, bool behind);
   Entry& entryOf(const rt::PicturePtr& picture);
   /// Keeps the sprites of the picture at these scales, and adds to `missing` those that it lacks.
   void keep(const rt::PicturePtr& picture, const std::set<double>& scales, Orders& missing);
@@ -85,6 +90,8 @@ class SpriteCache {
   void paintBehind(const std::stop_token& stop);
   /// Forgets all that was ordered, and what was painted of it.
   void giveUpBehind();
+  /// Forgets what was ordered of other pictures, without waiting for the one being painted.
+  void forgetOrdersBut(const std::vector<const rt::Picture*>& wanted);
 
   rt::Rasteriser& rasteriser_;
   double pixelScale_;
@@ -98,6 +105,7 @@ class SpriteCache {
   } allocatorTuning_;
   Workers workers_{kThreads};
   Orders wishes_;
+  std::vector<rt::PictureUse> expected_;  ///< since the last `prepare`
   std::atomic<bool> givingUp_ = false;
 
   /// What is ordered and not yet taken in, for this thread alone.

@@ -53,6 +53,23 @@ bool CollectionPop::hasNeighbour(Muki muki) const {
          main.stm->isCollectionRelesed(collectionNoVector[index]);
 }
 
+void CollectionPop::listPictures(std::vector<rt::PictureUse>& uses, double scale) const {
+  const std::size_t first = uses.size();
+  PopUp::listPictures(uses, scale);
+  const rt::PicturePtr shown = cardPicture(main, collectionNo).picture();
+  for (const Muki muki : {MOVE_PREV, MOVE_NEXT}) {
+    if (!shown || !hasNeighbour(muki)) continue;
+    const rt::PicturePtr beside = cardPicture(main, collectionNoVector[indexNo + muki]).picture();
+    for (std::size_t index = first, end = uses.size(); index < end; ++index) {
+      if (uses[index].picture != shown || !beside) continue;
+      rt::PictureUse use = uses[index];
+      use.picture = beside;
+      use.mayWait = true;
+      uses.push_back(std::move(use));
+    }
+  }
+}
+
 void CollectionPop::step(Muki muki) {
   if (moveFlg || !hasNeighbour(muki)) return;
   main.soundMaster->playSE(SoundMaster::SE_Click);

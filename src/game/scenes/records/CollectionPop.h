@@ -20,6 +20,8 @@ class CollectionPop : public PopUp {
   void _init() override;
   void _open() override;
   void play_loop() override;
+  /// The cards on either side too, as large: they are a tap away.
+  void listPictures(std::vector<rt::PictureUse>& uses, double scale) const override;
 
   /// With the card's number, on opening and at every step.
   rt::Signal<int> cardShown;

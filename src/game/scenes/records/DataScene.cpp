@@ -1,5 +1,7 @@
 #include "game/scenes/records/DataScene.h"
 
+#include <cstdlib>
+
 #include "game/Main.h"
 #include "game/extensions/AdmobAdvert.h"
 #include "game/lib/BitmapDataMaster.h"
@@ -17,6 +19,7 @@
 #include "game/system/MyClickManager.h"
 #include "game/system/SceneController.h"
 #include "game/system/StatusManager.h"
+#include "runtime/Runtime.h"
 #include "runtime/display/TextField.h"
 
 namespace vorlo {
@@ -26,19 +29,24 @@ constexpr int PANEL_ICON_NUM = 12;
 constexpr int MOVE_CNT_MAX = 10;
 constexpr int DISP_START_CNT = Main::DEFALT_FPS / 2;
 
-/// The book opens on its first page; the others are painted while the player looks at it.
+/// Of the book's pages, only the one shown and those on either side of it may show soon: the others hold no
+/// sprites, so a full book keeps three pages' rather than twelve. The neighbours are painted behind the
+/// frames.
 class BookPage final : public rt::Clip {
  public:
-  explicit BookPage(bool opensFirst) : Clip("DataPanel"), opensFirst_(opensFirst) {}
+  BookPage(const Pager& pager, int index) : Clip("DataPanel"), pager_(pager), index_(index) {}
 
   void listPictures(std::vector<rt::PictureUse>& uses, double scale) const override {
+    const int away = std::abs(index_ - pager_.pageIndex());
+    if (away > 1) return;
     const std::size_t first = uses.size();
     Clip::listPictures(uses, scale);
-    if (!opensFirst_) rt::letWait(uses, first);
+    if (away == 1) rt::letWait(uses, first);
   }
 
  private:
-  bool opensFirst_;
+  const Pager& pager_;
+  int index_;
 };
 
 }  // namespace
@@ -52,7 +60,7 @@ DataScene::DataScene(Main& main)
 }
 
 void DataScene::addPage(int firstCardNo) {
-  Clip& page = addNamed<BookPage>("DataPanel", firstCardNo == 0);
+  Clip& page = addNamed<BookPage>("DataPanel", pager_, firstCardNo / PANEL_ICON_NUM);
   for (int i = 0; i < PANEL_ICON_NUM; ++i) {
     Clip& slot = page.part("icon" + std::to_string(i));
     if (firstCardNo + i < main.pro->COLLECTION_NUM()) {
@@ -92,7 +100,10 @@ void DataScene::addPopUps() {
     if (main.stm->isCollectionRelesed(cardNo)) owned.push_back(cardNo);
   }
   collectionPop->setCollectionNoVector(std::move(owned));
-  followBrowser_ = collectionPop->cardShown.listen([this](int cardNo) { chackChangePage(cardNo); });
+  followBrowser_ = collectionPop->cardShown.listen([this](int cardNo) {
+    chackChangePage(cardNo);
+    rt::Runtime::current().relist();
+  });
 }
 
 void DataScene::_start() {
@@ -134,7 +145,12 @@ void DataScene::_icon(int cardNo) {
 void DataScene::turnPage(Pager::Muki muki) {
   if (autoPageChangeNo || !pager_.canTurn(muki)) return;
   main.soundMaster->playSE(SoundMaster::SE_Click);
+  turnTo(muki);
+}
+
+void DataScene::turnTo(Pager::Muki muki) {
   pager_.turn(muki);
+  rt::Runtime::current().relist();
 }
 
 void DataScene::chackChangePage(int cardNo) {
@@ -146,7 +162,7 @@ void DataScene::turnTowardsTarget() {
   if (autoPageChangeNo == pager_.pageIndex()) {
     autoPageChangeNo.reset();
   } else {
-    pager_.turn(autoPageChangeNo > pager_.pageIndex() ? Pager::MUKI_NEXT : Pager::MUKI_PREV);
+    turnTo(autoPageChangeNo > pager_.pageIndex() ? Pager::MUKI_NEXT : Pager::MUKI_PREV);
   }
 }
 

@@ -30,6 +30,8 @@ class DataScene : public PopUpScene {
   void addPopUps();
   void _icon(int cardNo);
   void turnPage(Pager::Muki muki);
+  /// And has the pictures of the pages beside the new one made ready.
+  void turnTo(Pager::Muki muki);
   /// Has the book turn by itself to that card's page.
   void chackChangePage(int cardNo);
   void turnTowardsTarget();
