@@ -19,6 +19,11 @@ constexpr double kMostShrink = 1.6;
 constexpr double kFineness = 1.6;
 constexpr long kFramesKeptUnused = 120;
 
+// A plain fill is drawn as it stands, and what shows at no size needs nothing.
+bool needsSprite(const rt::PictureUse& use) {
+  return !std::holds_alternative<rt::Fill>(use.picture->source()) && use.scale > 0;
+}
+
 }  // namespace
 
 SpriteCache::AllocatorTuning::AllocatorTuning() {
@@ -54,12 +59,12 @@ void SpriteCache::keepOnly(std::vector<rt::PictureUse> uses, bool behind) {
   };
   std::unordered_map<rt::PicturePtr, Wanted> wanted;
   for (const rt::PictureUse& use : uses) {
-    if (std::holds_alternative<rt::Fill>(use.picture->source()) || use.scale <= 0) continue;
+    if (!needsSprite(use)) continue;
     wanted[use.picture].mayWait &= use.mayWait || behind;
   }
   std::erase_if(entries_, [&](const auto& entry) { return !wanted.contains(entry.second.picture.lock()); });
   std::vector<const rt::Picture*> pictures;
-  for (const auto& [picture, scales] : wanted) pictures.push_back(picture.get());
+  for (const auto& [picture, want] : wanted) pictures.push_back(picture.get());
   forgetOrdersBut(pictures);
 
   workers_.run(pictures.size(), [&](std::size_t index) { pictures[index]->bounds(); });
@@ -80,9 +85,9 @@ void SpriteCache::keepOnly(std::vector<rt::PictureUse> uses, bool behind) {
 void SpriteCache::expect(const std::vector<rt::PictureUse>& uses) {
   expected_.insert(expected_.end(), uses.begin(), uses.end());
   Orders later;
-  for (const auto& [picture, scale, turns, mayWait] : uses) {
-    if (!std::holds_alternative<rt::Fill>(picture->source()) && scale > 0)
-      keep(picture, {texelScale(*picture, scale * pixelScale_, !turns)}, later);
+  for (const rt::PictureUse& use : uses) {
+    if (needsSprite(use))
+      keep(use.picture, {texelScale(*use.picture, use.scale * pixelScale_, !use.turns)}, later);
   }
   order(std::move(later));
 }
