@@ -56,6 +56,7 @@ void Runtime::pump() {
 }
 
 void Runtime::frame() {
+  if (relistDue_ && framesSinceRelist_++ > 0) relistNow();
   // What the last frame read is fetched at once, and mostly arrives before the walks below get to it.
   advanceReadAhead_.fetch();
   recordReadAhead_.fetch();
@@ -78,6 +79,7 @@ void Runtime::record(DrawList& list) {
 
 void Runtime::prepare() {
   library_.release();
+  relistDue_ = false;
   if (!picturesWanted.hasListeners()) return;
   std::vector<PictureUse> uses;
   surface_->listPictures(uses, 1);
@@ -87,7 +89,22 @@ void Runtime::prepare() {
   picturesWanted.emit(uses);
 }
 
+bool Runtime::useSpareTime() {
+  if (relistDue_) {
+    relistNow();
+    return true;
+  }
+  bool used = false;
+  spareTime.emit(used);
+  return used;
+}
+
 void Runtime::relist() {
+  if (!std::exchange(relistDue_, true)) framesSinceRelist_ = 0;
+}
+
+void Runtime::relistNow() {
+  relistDue_ = false;
   if (!picturesRelisted.hasListeners()) return;
   std::vector<PictureUse> uses;
   surface_->listPictures(uses, 1);

@@ -52,12 +52,16 @@ class Runtime {
   /// These will show later in this scene: the screen makes them ready behind the frames.
   void expect(const std::vector<PictureUse>& uses) { picturesComing.emit(uses); }
   /// What the tree could show has changed without a curtain: the screen paints what is missing behind the
-  /// frames, and lets go of what can no longer show.
+  /// frames, and lets go of what can no longer show. It lists them in the next spare time, or after a frame
+  /// with none: listing is too dear for a frame.
   void relist();
   void exit(int code) { exitCode_ = code; }
 
   /// Once a frame, after the clips have advanced.
   Signal<> enterFrame;
+  /// Between frames, when the next is not due for a while. A listener with work that can wait does a piece of
+  /// it that takes a few milliseconds, unless another has said so in `used`, and then says so.
+  Signal<bool&> spareTime;
   /// `prepare` asks for what is not in the tree yet.
   Signal<std::vector<PictureUse>&> picturesExpected;
   Signal<> activated, deactivated, exiting;
@@ -75,6 +79,9 @@ class Runtime {
   void pump();
   /// Pumps, advances the clips and announces the frame.
   void frame();
+  /// Offers `spareTime` once, to a relist that is due first, and says whether it was used: when not, there is
+  /// nothing more to do.
+  bool useSpareTime();
   /// Replaces `list` by what the screen should show. When it equals the last one, there is nothing to draw.
   void record(DrawList& list);
   std::optional<int> exitCode() const { return exitCode_; }
@@ -100,6 +107,7 @@ class Runtime {
   friend class Rehearsal;
 
   void beforeInput();
+  void relistNow();
   void retire(std::shared_ptr<DisplayObject> object) { retired_.push_back(std::move(object)); }
   void buryRetired();
 
@@ -119,6 +127,8 @@ class Runtime {
   std::vector<std::shared_ptr<DisplayObject>> retired_;
   /// What `picturesExpected` added at the last `prepare`, since it is not in the tree.
   std::vector<PictureUse> askedFor_;
+  bool relistDue_ = false;
+  int framesSinceRelist_ = 0;  ///< asked for
   std::shared_ptr<Container> surface_;
   Clip* root_;
   Clip* overlay_;

@@ -12,6 +12,7 @@
 #include "game/user_interface/PopUp.h"
 #include "harness/GameSession.h"
 #include "runtime/Records.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 
 namespace vorlo {
@@ -157,6 +158,8 @@ class RecordsBook : public Screens {
     game.main().pro->_init(tables);
     stm().saveCollection(11);
     stm().saveCollection(30);
+    // Ahead of the book's own listener, so that it can take the book's spare time.
+    starving_ = game.runtime().spareTime.listen([this](bool& used) { used = used || starved; });
     game.main().sceneController->addScene(SceneClass::DataScene);
     game.awaitScene("DataScene");
     game.run(40);
@@ -165,7 +168,43 @@ class RecordsBook : public Screens {
     game.finger.tap("/DataPanel." + slot);
     game.await(popUp, [&] { return game.isPopUpOpen(popUp); });
   }
+  void turnPage() {
+    game.finger.tap("/next_btn");
+    game.run(15);
+  }
+  /// In the card's slot: its picture and its frame, once they are taken.
+  long bitmapsOf(int cardNo) {
+    std::vector<rt::Container*> pages;
+    for (const auto& child : game.scene()->children()) {
+      if (child->name() == "DataPanel") pages.push_back(dynamic_cast<rt::Container*>(child.get()));
+    }
+    const auto& slot = pages.at(cardNo / 12)->part<rt::Container>("icon" + std::to_string(cardNo % 12));
+    return std::ranges::count_if(slot.children(), [](const auto& child) {
+      return dynamic_cast<const rt::Bitmap*>(child.get()) != nullptr;
+    });
+  }
+
+  bool starved = false;
+  rt::Subscription starving_;
 };
+
+// A full book would be slow to open, reading every stage's cards: a card's picture is taken only as its
+// page comes near, in the time between frames.
+TEST_F(RecordsBook, TakesTheCardsPicturesAsTheirPagesComeNear) {
+  EXPECT_EQ(bitmapsOf(11), 2) << "on the page beside the first";
+  EXPECT_EQ(bitmapsOf(30), 0) << "two pages on";
+  turnPage();
+  EXPECT_EQ(bitmapsOf(30), 2);
+}
+
+TEST_F(RecordsBook, APageTurnedToBeforeThereWasTimeHasItsPicturesAtOnce) {
+  starved = true;
+  turnPage();
+  EXPECT_EQ(bitmapsOf(30), 0);
+  game.finger.tap("/next_btn");
+  game.run(1);
+  EXPECT_EQ(bitmapsOf(30), 2);
+}
 
 TEST_F(RecordsBook, TurnsByItselfToTheCardInTheBrowser) {
   open("icon11", "CollectionPop");

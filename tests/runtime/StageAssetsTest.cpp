@@ -50,6 +50,24 @@ TEST_F(StageAssets, LastAsLongAsTheirClipsOnceTheSceneIsBuilt) {
   EXPECT_EQ(list.size(), 1u) << "a stage visited again is read again";
 }
 
+// The records book takes a picture of a card from every stage, and needs none of their files after.
+TEST_F(StageAssets, ReadAsideLastOnlyAsLongAsWhatIsMadeOfThem) {
+  open({{"stages/01-one/pieces.svg", svg(R"(<g id="stick"><rect x="-1" width="2" height="20"/></g>)")},
+        {"stages/02-two/pieces.svg", svg(R"(<g id="ball"><circle r="5"/></g>)")}});
+  const std::weak_ptr<const Picture> stick = library->drawing("01-one/stick");
+  std::weak_ptr<const Picture> ball;
+  {
+    const Library::Aside aside(*library);
+    ball = library->drawing("02-two/ball");
+    EXPECT_FALSE(ball.expired());
+    EXPECT_EQ(library->drawing("01-one/stick"), stick.lock());
+  }
+  EXPECT_TRUE(ball.expired());
+  EXPECT_FALSE(stick.expired()) << "read for the scene being built, before";
+  library->release();
+  EXPECT_TRUE(stick.expired());
+}
+
 // Each entry is parsed from its own lines, but reads as it would in the whole file.
 TEST_F(StageAssets, AnEntryReadsAsInItsWholeFile) {
   open({{"stages/01-one/clips.yaml", R"(

@@ -204,12 +204,13 @@ class Replay {
     const vorlo::IFScene* scene = game_->scene();
     // A new scene waits behind the curtain, where no frame is seen.
     hidden_ = (hidden_ || swapped) && scene && !game_->main().sceneController->is_start();
-    if (!isWatching() || (hidden_ && !swapped)) return;
+    if (!isWatching()) return;
+    if (hidden_ && !swapped) return sleep(inGame);
     ++seen_[place_];
     const Due reason = swapped ? Due::AfterACommand : due();
     const bool drawn = reason != Due::No;
     sampledLast_ = reason == Due::InTheSample;
-    if (!drawn && !afterSample) return;
+    if (!drawn && !afterSample) return sleep(inGame);
 
     const Stopwatch watch;
     game_->runtime().record(list_);
@@ -217,10 +218,22 @@ class Replay {
     if (drawn) screen_.show(list_);
     const double whole = inGame + watch.ms();
     drawingMs_ += watch.ms();
+    sleep(whole);
     Figures& figures = places_[place_];
     if (swapped) return figures.ready.add(whole);
     if (afterSample) figures.logic.add(logic);
     if (drawn) figures.whole.add(whole);
+  }
+
+  /// A frame that is played without its picture takes no time, but the window's loop would have slept until
+  /// the next one, and what is painted behind the frames would have gone on meanwhile.
+  void sleep(double frameMs) {
+    // Once a place has drawn all that it will, nothing that it does later is measured.
+    if (drawn_[place_] == kMostDrawn) return;
+    const Stopwatch watch;
+    const double fps = game_->main().fps > 0 ? game_->main().fps : vorlo::Main::DEFALT_FPS;
+    screen_.sleep(1000.0 / fps - frameMs);
+    drawingMs_ += watch.ms();
   }
 
   Samples measureFloor() {

@@ -91,6 +91,9 @@ void changeScenes(Targets& targets) {
                  "MB");
   targets.report("resident memory, growth over the same", growth.resident, kResidentNoiseMb, "MB");
 
+  // From rest: a sharper sprite that is still on its way is worth its drawing.
+  game.runtime().record(list);
+  screen.capture(list);
   show();
   int draws = 0;
   for (int frame = 0; frame < 100; ++frame) draws += show();

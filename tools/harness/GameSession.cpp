@@ -91,6 +91,8 @@ void GameSession::runFrame() {
     ++framesRun;
   }
   framePassed.emit();
+  // A window's loop gives more while it waits for the next frame; one piece keeps the frames alike.
+  if (isRunning()) runtime_->useSpareTime();
 }
 
 bool GameSession::until(const std::function<bool()>& condition, int within) {

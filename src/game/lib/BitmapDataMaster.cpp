@@ -65,7 +65,10 @@ void BitmapDataMaster::expect(const rt::BitmapData& data) {
 rt::BitmapData BitmapDataMaster::picture(const std::string& name) {
   auto made = pictures_.find(name);
   if (made == pictures_.end()) {
-    if (!rt::Runtime::current().library().has(rt::AssetKind::Clip, name)) return {};
+    rt::Library& library = rt::Runtime::current().library();
+    if (!library.has(rt::AssetKind::Clip, name)) return {};
+    // A book of cards from every stage would otherwise hold every stage's files until it is built.
+    const rt::Library::Aside aside(library);
     made = pictures_.emplace(name, rt::BitmapData::fromLibrary(name)).first;
   }
   return made->second;

@@ -18,6 +18,8 @@ namespace {
 // Answers from the network and the ends of sounds wake nobody, so they are looked for this often.
 constexpr rt::Millis kLongestSleep = 80;
 constexpr rt::Millis kSleepWhileFetching = 10;
+/// Spare time is given only when it leaves the next frame this much: a piece of spare work takes a few.
+constexpr rt::Millis kSparePiece = 20;
 
 }  // namespace
 
@@ -28,6 +30,8 @@ int MainLoop::run() {
   while (!runtime_.exitCode()) {
     advance();
     followKeyboardFocus();
+    while (timeToSleep() >= kSparePiece && runtime_.useSpareTime()) {
+    }
     sleep();
     for (SDL_Event event; !runtime_.exitCode() && SDL_PollEvent(&event);) handle(event);
   }

@@ -14,4 +14,9 @@ rt::Image OffscreenScreen::capture(const rt::DrawList& list) {
   }
 }
 
+void OffscreenScreen::sleep(double milliseconds) {
+  if (milliseconds > 0)
+    renderer_->sprites().awaitExpected(std::chrono::duration<double, std::milli>(milliseconds));
+}
+
 }  // namespace platform

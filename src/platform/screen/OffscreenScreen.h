@@ -13,6 +13,8 @@ class OffscreenScreen : public Screen {
 
   /// What a player sees once that list has stood for a moment.
   rt::Image capture(const rt::DrawList& list);
+  /// What a window's loop gives the pictures that may wait while it sleeps until the next frame.
+  void sleep(double milliseconds);
 };
 
 }  // namespace platform

@@ -67,6 +67,8 @@ void SpriteCache::keepOnly(std::vector<rt::PictureUse> uses, bool behind) {
   for (const auto& [picture, want] : wanted) pictures.push_back(picture.get());
   forgetOrdersBut(pictures);
 
+  // Measuring is worth the threads only for what is new.
+  std::erase_if(pictures, [](const rt::Picture* picture) { return picture->isMeasured(); });
   workers_.run(pictures.size(), [&](std::size_t index) { pictures[index]->bounds(); });
   for (const auto& [picture, scale, turns, mayWait] : uses) {
     if (const auto found = wanted.find(picture); found != wanted.end() && scale > 0)
@@ -197,6 +199,11 @@ void SpriteCache::awaitSharpening() {
 void SpriteCache::awaitAll() {
   std::unique_lock lock(behind_);
   done_.wait(lock, [this] { return queue_.empty() && !painting_; });
+}
+
+void SpriteCache::awaitExpected(std::chrono::duration<double, std::milli> most) {
+  std::unique_lock lock(behind_);
+  done_.wait_for(lock, most, [this] { return std::ssize(queue_) + painting_ == sharpening_; });
 }
 
 std::size_t SpriteCache::size() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
@@ -46,6 +47,8 @@ class SpriteCache {
   void awaitSharpening();
   /// Until everything asked for behind the frames is painted.
   void awaitAll();
+  /// Until what may wait is painted, for at most that long. Sharper sprites aside: no frame waits for them.
+  void awaitExpected(std::chrono::duration<double, std::milli> most);
   std::size_t size() const;
 
  private:

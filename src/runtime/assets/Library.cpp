@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "runtime/assets/ClipReader.h"
 #include "runtime/assets/DrawingSheet.h"
@@ -206,7 +207,19 @@ std::weak_ptr<const void> Library::keeper() const {
 
 void Library::release() {
   cache_->held.clear();
+  forgetGoneShelves();
+}
+
+void Library::forgetGoneShelves() {
   std::erase_if(cache_->shelves, [](const auto& shelf) { return shelf.second.expired(); });
+}
+
+Library::Aside::Aside(Library& library) : library_(library), held_(std::exchange(library.cache_->held, {})) {}
+
+Library::Aside::~Aside() {
+  std::swap(library_.cache_->held, held_);
+  held_.clear();
+  library_.forgetGoneShelves();
 }
 
 const Node& Library::yaml(const std::string& file, const std::string& folder) {

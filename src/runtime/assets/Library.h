@@ -28,6 +28,9 @@ enum class AssetKind { Drawing, Clip, Rig };
 /// deeper folder such as `assets/stages/00-rink` belongs to that folder: others write `00-rink/name`. Code
 /// may leave the folder out while the name is unique. What is missing or faulty throws AssetError.
 class Library {
+  struct Shelf;
+  struct Cache;
+
  public:
   /// Old colour to new, as they are written in the drawing.
   using Recolouring = std::map<std::string, std::string>;
@@ -79,11 +82,23 @@ class Library {
   /// scene has been built: what the one before it used goes with it.
   void release();
 
- private:
-  struct Shelf;
-  struct Cache;
+  /// While one lives, what is read for a stage lasts only as long as the clips made from it, as if the scene
+  /// were built: for a picture taken of a clip, which needs nothing that it was read from.
+  class Aside {
+   public:
+    explicit Aside(Library& library);
+    ~Aside();
+    Aside(const Aside&) = delete;
+    Aside& operator=(const Aside&) = delete;
 
+   private:
+    Library& library_;
+    std::set<std::shared_ptr<Shelf>> held_;  ///< by the scene being built, meanwhile
+  };
+
+ private:
   void index();
+  void forgetGoneShelves();
   /// Where what is read from that folder is kept. One that is asked for while another is being read is kept
   /// by it too.
   std::shared_ptr<Shelf> shelf(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "runtime/assets/Performance.h"
 
 #include <algorithm>
+#include <set>
 
 #include "runtime/assets/Keys.h"
 #include "runtime/assets/Library.h"
@@ -200,6 +201,15 @@ std::shared_ptr<const Performance> bakePerformance(const Keys& keys, Library& li
       baked.turns = &turns->second;
     performance->frames.values.push_back(std::move(baked));
   }
+  std::set<PicturePtr> pictures;
+  for (const Performance::Costume& costume : performance->costumes) {
+    for (const Performance::Outfit& outfit : costume) {
+      for (const auto& piece : *outfit.awake) pictures.insert(piece.picture);
+      for (const auto& piece : *outfit.blinking) pictures.insert(piece.picture);
+    }
+  }
+  pictures.erase(nullptr);
+  performance->pictures.assign(pictures.begin(), pictures.end());
   return performance;
 }
 

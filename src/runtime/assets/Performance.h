@@ -40,6 +40,8 @@ struct Performance {
   PerFrame<Frame> frames;
   std::map<int, Turns> turns;  ///< of each tween, by the frame it arrives on
   std::deque<Costume> costumes;
+  /// Every piece that the costumes show, once each: the screen asks for them whenever the tree is listed.
+  std::vector<PicturePtr> pictures;
 };
 
 }  // namespace rt

@@ -49,21 +49,12 @@ struct ListPictures {
     for (const TextLayout::Run& run : part.layout.runs) uses.push_back({run.picture, scale});
   }
   void operator()(const ShapePart& part) const {
-    if (part.inked) add({part.pictures.values.begin(), part.pictures.values.end()}, false);
+    if (part.inked)
+      add(std::set<PicturePtr>(part.pictures.values.begin(), part.pictures.values.end()), false);
   }
-  void operator()(const PuppetPart& part) const {
-    std::set<PicturePtr> pictures;
-    for (const Performance::Costume& costume : part.performance->costumes) {
-      for (const Performance::Outfit& outfit : costume) {
-        for (const auto& piece : *outfit.awake) pictures.insert(piece.picture);
-        for (const auto& piece : *outfit.blinking) pictures.insert(piece.picture);
-      }
-    }
-    pictures.erase(nullptr);
-    add(pictures, true);
-  }
+  void operator()(const PuppetPart& part) const { add(part.performance->pictures, true); }
 
-  void add(const std::set<PicturePtr>& pictures, bool turns) const {
+  void add(const auto& pictures, bool turns) const {
     for (const PicturePtr& picture : pictures) uses.push_back({picture, scale, turns});
   }
 };

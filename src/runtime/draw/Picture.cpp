@@ -33,6 +33,11 @@ const Rect& Picture::bounds() const {
   return *bounds_;
 }
 
+bool Picture::isMeasured() const {
+  const std::scoped_lock lock(measuring_);
+  return bounds_.has_value();
+}
+
 bool Picture::covers(Point point) const {
   if (!bounds().contains(point)) return false;
   if (std::holds_alternative<Fill>(source_)) return true;

@@ -82,6 +82,8 @@ class Picture {
   const Source& source() const { return source_; }
   /// The box around its ink, measured when first asked for, on whichever thread.
   const Rect& bounds() const;
+  /// Whether `bounds` is known, and so costs nothing.
+  bool isMeasured() const;
   /// Whether there is ink at that point.
   bool covers(Point point) const;
   /// Does the slow part of the first `covers` now, on whichever thread.

@@ -1,5 +1,6 @@
 #include "game/scenes/records/DataScene.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/Main.h"
@@ -52,25 +53,57 @@ class BookPage final : public rt::Clip {
 }  // namespace
 
 DataScene::DataScene(Main& main)
-    : PopUpScene(main, "DataScene"), pager_(main, *this, MOVE_CNT_MAX, main.stdY) {
+    : PopUpScene(main, "DataScene"),
+      pager_(main, *this, MOVE_CNT_MAX, main.stdY),
+      takingPictures_(rt::Runtime::current().spareTime.listen([this](bool& used) {
+        if (!used) used = takeAPicture();
+      })) {
   main.soundMaster->stopBGM();
   main.myClickManager->addEventListener(part("header_mc.back_btn"), [this] { toPrevScene(); });
   for (int first = 0; first <= main.pro->COLLECTION_NUM(); first += PANEL_ICON_NUM) addPage(first);
+  for (const int index : {0, 1}) takePictures(index);
   addPopUps();
 }
 
 void DataScene::addPage(int firstCardNo) {
   Clip& page = addNamed<BookPage>("DataPanel", pager_, firstCardNo / PANEL_ICON_NUM);
+  std::vector<int>& untaken = untaken_.emplace_back();
   for (int i = 0; i < PANEL_ICON_NUM; ++i) {
     Clip& slot = page.part("icon" + std::to_string(i));
-    if (firstCardNo + i < main.pro->COLLECTION_NUM()) {
-      fillSlot(slot, firstCardNo + i);
+    const int cardNo = firstCardNo + i;
+    if (cardNo < main.pro->COLLECTION_NUM()) {
+      fillSlot(slot, cardNo);
       slots_.push_back(&slot);
+      if (main.stm->isCollectionRelesed(cardNo)) untaken.push_back(cardNo);
     } else {
       slot.hide();
     }
   }
+  std::ranges::reverse(untaken);  // taken from the back, so top left first
   pager_.addPage(page);
+}
+
+void DataScene::takePictures(int pageIndex) {
+  if (pageIndex < 0 || pageIndex >= std::ssize(untaken_)) return;
+  while (!untaken_[pageIndex].empty()) takePicture(pageIndex);
+}
+
+bool DataScene::takeAPicture() {
+  const int shown = pager_.pageIndex();
+  for (const int index : {shown, shown + 1, shown - 1}) {
+    if (index < 0 || index >= std::ssize(untaken_) || untaken_[index].empty()) continue;
+    takePicture(index);
+    // The page's pictures are painted behind the frames once it has them all.
+    if (untaken_[index].empty()) rt::Runtime::current().relist();
+    return true;
+  }
+  return false;
+}
+
+void DataScene::takePicture(int pageIndex) {
+  const int cardNo = untaken_[pageIndex].back();
+  untaken_[pageIndex].pop_back();
+  addCardThumbnail(main, *slots_[cardNo], cardNo);
 }
 
 void DataScene::fillSlot(Clip& slot, int cardNo) {
@@ -78,7 +111,8 @@ void DataScene::fillSlot(Clip& slot, int cardNo) {
   slot.textField("iconNo_text").setText(cardLabel(cardNo));
   slot.part("rare_mark").gotoAndStop(rare);
   if (main.stm->isCollectionRelesed(cardNo)) {
-    addCardThumbnail(main, slot, cardNo);
+    // Its picture is taken when the page comes near: a full book would be slow to open, with every stage's
+    // cards read at once.
   } else if (rare == Pro::COLLECTION_RARE_3) {
     slot.addNamed<Clip>("IconKira_Anime", "IconKira_Anime");
   } else {
@@ -150,6 +184,8 @@ void DataScene::turnPage(Pager::Muki muki) {
 
 void DataScene::turnTo(Pager::Muki muki) {
   pager_.turn(muki);
+  // Spare time has not always come for it: a page whose pictures are missing shows none.
+  takePictures(pager_.pageIndex());
   rt::Runtime::current().relist();
 }
 

@@ -27,6 +27,11 @@ class DataScene : public PopUpScene {
  private:
   void addPage(int firstCardNo);
   void fillSlot(Clip& slot, int cardNo);
+  /// Those of the page's own cards that it still lacks.
+  void takePictures(int pageIndex);
+  /// Of the page shown or one beside it. False when they have all they need.
+  bool takeAPicture();
+  void takePicture(int pageIndex);
   void addPopUps();
   void _icon(int cardNo);
   void turnPage(Pager::Muki muki);
@@ -38,7 +43,9 @@ class DataScene : public PopUpScene {
   void toPrevScene();
 
   Pager pager_;
-  std::vector<Clip*> slots_;  ///< by card number
+  std::vector<Clip*> slots_;               ///< by card number
+  std::vector<std::vector<int>> untaken_;  ///< by page, the owned cards whose pictures are not taken yet
+  rt::Subscription takingPictures_;
   CollectionPop* collectionPop = nullptr;
   CollectionHintPop* collectionHintPop = nullptr;
   PopUp* lineAtPop = nullptr;
