@@ -70,20 +70,29 @@ TEST_F(StageSelect, TheLogoGreetsOnlyAfterALaunchOrALongAbsence) {
 }
 
 // Only the selected stage's page shows as the select opens; the other pages are painted meanwhile.
-TEST_F(StageSelect, OnlyThePageThatOpensIsReadyWithTheCurtain) {
+TEST_F(StageSelect, OnlyThePageThatOpensIsReadyWithTheCurtainAndOnlyItsNeighboursBehindIt) {
   std::map<rt::PicturePtr, bool> mayWait;
-  const rt::Subscription preparing = game.runtime().picturesWanted.listen([&](const auto& uses) {
+  const auto note = [&](const auto& uses) {
+    mayWait.clear();
     for (const rt::PictureUse& use : uses)
       mayWait.try_emplace(use.picture, true).first->second &= use.mayWait;
-  });
+  };
+  const rt::Subscription preparing = game.runtime().picturesWanted.listen(note);
+  const rt::Subscription relisting = game.runtime().picturesRelisted.listen(note);
   returnFrom(13);
+  game.run(kSettled);
   const auto icon = [&](int displayNo) {
     return game.main().bitmapDataMaster->getStageIcon(displayNo).picture();
   };
   EXPECT_FALSE(mayWait.at(icon(13)));
   EXPECT_FALSE(mayWait.at(icon(17)));
   EXPECT_TRUE(mayWait.at(icon(11)));
-  EXPECT_TRUE(mayWait.at(icon(30)));
+  EXPECT_FALSE(mayWait.contains(icon(24))) << "two pages on";
+
+  game.finger.tap("/next_btn");
+  game.run(kSettled);
+  EXPECT_TRUE(mayWait.at(icon(24)));
+  EXPECT_FALSE(mayWait.contains(icon(11)));
 }
 
 TEST_F(StageSelect, AClearIsStampedOnceAndThenTheNextStageSpinsOpen) {

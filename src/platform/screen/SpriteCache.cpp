@@ -27,8 +27,10 @@ bool needsSprite(const rt::PictureUse& use) {
 }  // namespace
 
 SpriteCache::AllocatorTuning::AllocatorTuning() {
-  // Left to adapt, the allocator lets every painting thread keep the most pixels that it ever held.
-  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  // Left to adapt, the allocator lets every painting thread keep the most pixels that it ever held; a
+  // threshold of our own stops that. A sprite's pixels stay mapped on their own: served from the threads'
+  // arenas, as with a mapping threshold of 2 MB, drawing took twice as long once a second renderer had come
+  // and gone, as when a window moves to a display of another density.
   mallopt(M_TRIM_THRESHOLD, 768 << 10);
   // And it gives each thread that finds the others' arenas busy one of its own, which keeps what it held
   // too: the peak of memory was 98 MB with as many as it liked, and 91 MB with ten.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "game/Main.h"
 #include "game/lib/Pro.h"
@@ -57,10 +58,14 @@ StageButton* SelectPanel::getStageBtn(int displayNo) const {
   return index >= 0 && index < std::ssize(buttonVector) ? buttonVector[index] : nullptr;
 }
 
+// Only the page shown and those beside it may show soon: the others hold no sprites, and a turn lists them
+// anew. The neighbours are painted behind the frames.
 void SelectPanel::listPictures(std::vector<rt::PictureUse>& uses, double scale) const {
+  const int away = std::abs(STAGE_START_NO / kStagesPerPage - scene.shownPage());
+  if (away > 1) return;
   const std::size_t first = uses.size();
   Clip::listPictures(uses, scale);
-  if (STAGE_START_NO / kStagesPerPage != scene.openingPage()) rt::letWait(uses, first);
+  if (away == 1) rt::letWait(uses, first);
 }
 
 void SelectPanel::_reload() {

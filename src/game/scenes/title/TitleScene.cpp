@@ -184,6 +184,7 @@ void TitleScene::turnPage(Pager::Muki muki) {
   if (selectStat != SELECT_STAT_SELECT || !pager_.canTurn(muki)) return;
   main.soundMaster->playSE(SoundMaster::SE_Click);
   pager_.turn(muki);
+  rt::Runtime::current().relist();
   _reload();
 }
 
@@ -202,6 +203,8 @@ void TitleScene::showFollowUs() {
   shown.set("showfollow", 1);
   shown.flush();
 }
+
+int TitleScene::shownPage() const { return mode == MODE_SELECT ? pager_.pageIndex() : openingPage(); }
 
 int TitleScene::openingPage() const { return std::max(getPanelIndex(main.stm->selectStageNo()), 0); }
 

@@ -38,6 +38,8 @@ class TitleScene : public PopUpScene {
   void openFollowMePop() { openPopUp(*followMePop); }
   /// The page of the selected stage, which the select opens on.
   int openingPage() const;
+  /// The page that the select shows, or will open on.
+  int shownPage() const;
 
  private:
   enum Mode { MODE_TITLE, MODE_SELECT };
