@@ -92,6 +92,10 @@ std::vector<double> candidates(Span span, const std::vector<Span>& others) {
 
 std::optional<rt::Point> findTapPoint(const rt::DisplayObject& part, const rt::Rect& screen) {
   if (!part.shown()) return {};
+  // Waiting for a part to be tappable asks every frame, and a search that misses tries a thousand points.
+  for (const rt::Container* above = part.parent(); above; above = above->parent()) {
+    if (!above->passesTouches()) return {};
+  }
   Search search(part, screen);
   for (const int cells : {1, 5, 15}) search.tryGrid(part, cells);
   // What takes the presses may be a small piece of a wide clip.

@@ -42,6 +42,8 @@ Rect Matrix::map(const Rect& box) const {
 }
 
 Matrix Matrix::inverted() const {
+  // Most parts are only moved, and hit tests invert the matrix of each part they pass.
+  if (a == 1 && b == 0 && c == 0 && d == 1) return {1, 0, 0, 1, 0 - tx, 0 - ty};
   if (!invertible()) return {};
   const double det = a * d - b * c;
   return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};

@@ -57,6 +57,8 @@ class Container : public DisplayObject {
   void setTouches(bool on);
   /// Presses count only inside that part, hidden or not.
   void setTouchArea(DisplayObject& area) { touchArea_ = &area; }
+  /// Whether a press can reach a child, rather than stopping at this.
+  bool passesTouches() const { return childrenTouchable_ && !touchArea_; }
 
   Rect boundsUnder(const Matrix& matrix) const override;
   bool covers(Point point) const override;
