@@ -99,7 +99,7 @@ class Runtime {
   Signal<const std::vector<PictureUse>&> picturesWanted;
   /// `expect` was called.
   Signal<const std::vector<PictureUse>&> picturesComing;
-  /// `relist` was called.
+  /// A `relist` is carried out.
   Signal<const std::vector<PictureUse>&> picturesRelisted;
 
  private:

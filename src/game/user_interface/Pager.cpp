@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/Main.h"
+#include "runtime/Runtime.h"
 #include "runtime/display/TextField.h"
 
 namespace vorlo {
@@ -86,6 +87,7 @@ void Pager::turn(Muki muki) {
   moveMukiFlg = muki;
   moveCnt = 0;
   _reload();
+  rt::Runtime::current().relist();
 }
 
 bool Pager::stepSlide() {
@@ -110,6 +112,13 @@ void Pager::_reload() {
   next_.part->setVisible(hasPage(selectPageIndex + 1));
   prev_.part->setVisible(hasPage(selectPageIndex - 1));
   scene_.textField("pageNo_mc._text").setText("第" + std::to_string(selectPageIndex + 1) + "页");
+}
+
+void listIfNear(int pagesAway, std::vector<rt::PictureUse>& uses, const std::function<void()>& listAll) {
+  if (pagesAway > 1) return;
+  const std::size_t first = uses.size();
+  listAll();
+  if (pagesAway == 1) rt::letWait(uses, first);
 }
 
 }  // namespace vorlo

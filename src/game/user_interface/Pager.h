@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "runtime/display/Clip.h"
@@ -29,7 +30,8 @@ class Pager {
   int pageIndex() const { return selectPageIndex; }
   /// There is a page that way, and the present one is at rest.
   bool canTurn(Muki muki) const;
-  /// Starts the slide to the neighbouring page, even in the middle of another.
+  /// Starts the slide to the neighbouring page, even in the middle of another, and has the pictures that may
+  /// show now listed anew.
   void turn(Muki muki);
   /// One frame of a slide. True on the frame that ends it.
   bool stepSlide();
@@ -58,5 +60,10 @@ class Pager {
   int moveCnt = MOVE_CNT_MAX + 1;
   Muki moveMukiFlg = MUKI_NEXT;
 };
+
+/// For a page's `listPictures`: only the page shown and those beside it may show soon. A page further away
+/// lists nothing, so it holds no sprites until a turn lists it anew; one beside the shown page may wait, and
+/// is painted behind the frames.
+void listIfNear(int pagesAway, std::vector<rt::PictureUse>& uses, const std::function<void()>& listAll);
 
 }  // namespace vorlo

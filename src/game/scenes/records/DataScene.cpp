@@ -30,19 +30,13 @@ constexpr int PANEL_ICON_NUM = 12;
 constexpr int MOVE_CNT_MAX = 10;
 constexpr int DISP_START_CNT = Main::DEFALT_FPS / 2;
 
-/// Of the book's pages, only the one shown and those on either side of it may show soon: the others hold no
-/// sprites, so a full book keeps three pages' rather than twelve. The neighbours are painted behind the
-/// frames.
+/// A full book keeps three pages' sprites rather than twelve.
 class BookPage final : public rt::Clip {
  public:
   BookPage(const Pager& pager, int index) : Clip("DataPanel"), pager_(pager), index_(index) {}
 
   void listPictures(std::vector<rt::PictureUse>& uses, double scale) const override {
-    const int away = std::abs(index_ - pager_.pageIndex());
-    if (away > 1) return;
-    const std::size_t first = uses.size();
-    Clip::listPictures(uses, scale);
-    if (away == 1) rt::letWait(uses, first);
+    listIfNear(std::abs(index_ - pager_.pageIndex()), uses, [&] { Clip::listPictures(uses, scale); });
   }
 
  private:
@@ -83,15 +77,18 @@ void DataScene::addPage(int firstCardNo) {
   pager_.addPage(page);
 }
 
+bool DataScene::lacksPictures(int pageIndex) const {
+  return pageIndex >= 0 && pageIndex < std::ssize(untaken_) && !untaken_[pageIndex].empty();
+}
+
 void DataScene::takePictures(int pageIndex) {
-  if (pageIndex < 0 || pageIndex >= std::ssize(untaken_)) return;
-  while (!untaken_[pageIndex].empty()) takePicture(pageIndex);
+  while (lacksPictures(pageIndex)) takePicture(pageIndex);
 }
 
 bool DataScene::takeAPicture() {
   const int shown = pager_.pageIndex();
   for (const int index : {shown, shown + 1, shown - 1}) {
-    if (index < 0 || index >= std::ssize(untaken_) || untaken_[index].empty()) continue;
+    if (!lacksPictures(index)) continue;
     takePicture(index);
     // The page's pictures are painted behind the frames once it has them all.
     if (untaken_[index].empty()) rt::Runtime::current().relist();
@@ -110,10 +107,10 @@ void DataScene::fillSlot(Clip& slot, int cardNo) {
   const int rare = main.pro->getCollectionRare(cardNo);
   slot.textField("iconNo_text").setText(cardLabel(cardNo));
   slot.part("rare_mark").gotoAndStop(rare);
-  if (main.stm->isCollectionRelesed(cardNo)) {
-    // Its picture is taken when the page comes near: a full book would be slow to open, with every stage's
-    // cards read at once.
-  } else if (rare == Pro::COLLECTION_RARE_3) {
+  // An owned card's picture is taken when its page comes near: a full book would be slow to open, with every
+  // stage's cards read at once.
+  if (main.stm->isCollectionRelesed(cardNo)) return;
+  if (rare == Pro::COLLECTION_RARE_3) {
     slot.addNamed<Clip>("IconKira_Anime", "IconKira_Anime");
   } else {
     slot.add<rt::Bitmap>(main.bitmapDataMaster->getDataIconNone(rare)).center();
@@ -186,7 +183,6 @@ void DataScene::turnTo(Pager::Muki muki) {
   pager_.turn(muki);
   // Spare time has not always come for it: a page whose pictures are missing shows none.
   takePictures(pager_.pageIndex());
-  rt::Runtime::current().relist();
 }
 
 void DataScene::chackChangePage(int cardNo) {

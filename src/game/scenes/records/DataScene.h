@@ -27,6 +27,7 @@ class DataScene : public PopUpScene {
  private:
   void addPage(int firstCardNo);
   void fillSlot(Clip& slot, int cardNo);
+  bool lacksPictures(int pageIndex) const;
   /// Those of the page's own cards that it still lacks.
   void takePictures(int pageIndex);
   /// Of the page shown or one beside it. False when they have all they need.
@@ -35,7 +36,7 @@ class DataScene : public PopUpScene {
   void addPopUps();
   void _icon(int cardNo);
   void turnPage(Pager::Muki muki);
-  /// And has the pictures of the pages beside the new one made ready.
+  /// And gives the new page its pictures, if spare time has not.
   void turnTo(Pager::Muki muki);
   /// Has the book turn by itself to that card's page.
   void chackChangePage(int cardNo);

@@ -11,6 +11,7 @@
 #include "game/scenes/title/TitleScene.h"
 #include "game/system/MyClickManager.h"
 #include "game/system/StatusManager.h"
+#include "game/user_interface/Pager.h"
 
 namespace vorlo {
 namespace {
@@ -58,14 +59,9 @@ StageButton* SelectPanel::getStageBtn(int displayNo) const {
   return index >= 0 && index < std::ssize(buttonVector) ? buttonVector[index] : nullptr;
 }
 
-// Only the page shown and those beside it may show soon: the others hold no sprites, and a turn lists them
-// anew. The neighbours are painted behind the frames.
 void SelectPanel::listPictures(std::vector<rt::PictureUse>& uses, double scale) const {
-  const int away = std::abs(STAGE_START_NO / kStagesPerPage - scene.shownPage());
-  if (away > 1) return;
-  const std::size_t first = uses.size();
-  Clip::listPictures(uses, scale);
-  if (away == 1) rt::letWait(uses, first);
+  listIfNear(std::abs(STAGE_START_NO / kStagesPerPage - scene.shownPage()), uses,
+             [&] { Clip::listPictures(uses, scale); });
 }
 
 void SelectPanel::_reload() {

@@ -27,7 +27,7 @@ class SelectPanel : public rt::Clip {
   void checkDispStageRelease();
   /// Null when the stage is on another page.
   StageButton* getStageBtn(int displayNo) const;
-  /// Only the page that the select opens on must be ready as the curtain opens.
+  /// Nothing unless it is the page shown or one beside it.
   void listPictures(std::vector<rt::PictureUse>& uses, double scale) const override;
 
  private:

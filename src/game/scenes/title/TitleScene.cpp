@@ -184,7 +184,6 @@ void TitleScene::turnPage(Pager::Muki muki) {
   if (selectStat != SELECT_STAT_SELECT || !pager_.canTurn(muki)) return;
   main.soundMaster->playSE(SoundMaster::SE_Click);
   pager_.turn(muki);
-  rt::Runtime::current().relist();
   _reload();
 }
 
