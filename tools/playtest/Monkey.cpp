@@ -22,12 +22,6 @@ bool offersAMove(const vorlo::GameScene& scene) {
   });
 }
 
-bool isWithin(const rt::DisplayObject& object, const rt::DisplayObject& ancestor) {
-  for (const rt::DisplayObject* at = &object; at; at = at->parent())
-    if (at == &ancestor) return true;
-  return false;
-}
-
 }  // namespace
 
 void Monkey::play(int frames) {
@@ -110,7 +104,7 @@ rt::Point Monkey::pickPoint() {
   for (const rt::DisplayObject* object : harness::treeOf(game_.runtime().root())) {
     const bool dropZone = harness::isDropZone(*object);
     if (!dropZone && !(object->pressed.hasListeners() && object->shown())) continue;
-    if (header && isWithin(*object, *header)) continue;
+    if (header && object->isInside(*header)) continue;
     rt::Rect box = object->globalBounds();
     if (dropZone) box.y += harness::kFingerBelowItem.y;
     box = box.intersected(screen);
