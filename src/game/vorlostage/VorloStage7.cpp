@@ -16,6 +16,9 @@ class VorloStage7 final : public PuzzleStage {
       : PuzzleStage(main, scene, 7, {.gameOver = {{0}, {1}, {2}}, .clear = {{3}}}) {
     for (const char* id : {"KARABAKETSU", "FULLBAKETSU", "KEY"}) initItem(id);
     answer("copyHeldBuckets", [this] { hero.copyHeldBuckets(); });
+    // The sink's clips hand the bucket over and then play on round to their frame 1, where they hide.
+    answer("call_endBaketsuIn", [this] { handBack("FULLBAKETSU"); });
+    answer("call_endBaketsuOut", [this] { handBack("KARABAKETSU"); });
   }
 
  private:
@@ -214,7 +217,7 @@ class VorloStage7 final : public PuzzleStage {
   bool putInSink(BaketsuStat bucket) {
     if (door2.stat() != Door::OPENED || !playingOn(SCIENCE_ROOM)) return false;
     if (bucket == BAKETSU_STAT_FULL) {
-      animate(part("baketsu_out_mc"), [this] { handBack("KARABAKETSU"); });
+      animate(part("baketsu_out_mc"));
       playSE(SoundMaster::SE_Water5);
       scene.lockStageMove();
     } else if (pipeOnFlg) {
@@ -227,7 +230,7 @@ class VorloStage7 final : public PuzzleStage {
   }
 
   void fillBucket() {
-    animate(part("baketsu_in_mc"), [this] { handBack("FULLBAKETSU"); });
+    animate(part("baketsu_in_mc"));
     playSE(SoundMaster::SE_Valve);
     playSE(SoundMaster::SE_Water7);
     scene.lockStageMove();
