@@ -253,6 +253,12 @@ void ZombieStage::setUpZombies(const std::vector<Board::Action>& actions, bool s
 }
 
 void ZombieStage::show(const Board::Outcome& outcome, bool dug) {
+  // A pickup and the falls come before the zombies' next steps, the one that seizes him included.
+  if (outcome.picked >= 0) {
+    pickups_[outcome.picked]->hide();
+    if (outcome.toBar) (void)pickUp(itemKey(board_->pickups()[outcome.picked].item));
+  }
+  showFalls(outcome, dug);
   switch (outcome.ending) {
     case Board::Ending::Seized: return dispGameOver(outcome.by);
     case Board::Ending::Grave:
@@ -264,15 +270,9 @@ void ZombieStage::show(const Board::Outcome& outcome, bool dug) {
       }
       return;
     case Board::Ending::Hand: return dispGameOverHand(outcome.by);
+    case Board::Ending::Clear:
+      return dispClear(!outcome.falls.empty() && board_->zombies()[outcome.falls.back().zombie].fast);
     default: break;
-  }
-  if (outcome.picked >= 0) {
-    pickups_[outcome.picked]->hide();
-    if (outcome.toBar) (void)pickUp(itemKey(board_->pickups()[outcome.picked].item));
-  }
-  showFalls(outcome, dug);
-  if (outcome.ending == Board::Ending::Clear) {
-    return dispClear(!outcome.falls.empty() && board_->zombies()[outcome.falls.back().zombie].fast);
   }
   setUpZombies(outcome.zombies, false);
   if (board_->phase() == Board::Phase::Select) setMoveTap();
