@@ -89,7 +89,7 @@ class VorloStage23 final : public PuzzleStage {
     followHero(part("sh_tenken1"));
     for (int n = 1; n <= 3; ++n) {
       myClickManager.addEventListener(button(n), [this, n] {
-        if (hasEnded()) return;
+        if (hasEnded() || !canTap()) return;
         setShStat(n == 1 ? SH_STAT_TENKEN1 : n == 2 ? SH_STAT_TENKEN2 : SH_STAT_TENKEN3);
         setSusumuBtnStat(false);
       });
