@@ -136,8 +136,7 @@ class VorloStage8 final : public PuzzleStage {
     } else {
       return false;
     }
-    // Either throw decides the stage, so the player stays to watch it roll.
-    scene.lockStageMove();
+    // The view stays free until a ball ends the stage: only the endings lock it.
     return true;
   }
 
