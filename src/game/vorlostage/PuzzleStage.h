@@ -61,7 +61,7 @@ class PuzzleStage : public rt::Clip, public IFVorloStage {
 
   /// Registers the taps and sets the first states.
   virtual void start() = 0;
-  /// The first step after the stage's title has gone.
+  /// The first step after the stage's title has gone. Steps come before it, while the title fades out.
   virtual void onPlayBegun() {}
   /// First in every step, after the end event too.
   virtual void stepAlways() {}

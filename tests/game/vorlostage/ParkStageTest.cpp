@@ -14,7 +14,7 @@ namespace {
 
 class ParkStage : public StageArtwork {
  protected:
-  ParkStage() : StageArtwork(24) {}
+  explicit ParkStage(Moment moment = Moment::PLAYING) : StageArtwork(24, moment) {}
 
   /// Frames from starting the clip on frame 2 until that callback is made.
   int framesUntilCall(const std::string& clip, const std::string& callback) {
@@ -29,7 +29,13 @@ class ParkStage : public StageArtwork {
   }
 };
 
-TEST_F(ParkStage, NothingThatCanLieOverATargetCoversOne) {
+/// The park as it is laid out, the heroes at the start of their idle sway.
+class ParkLayout : public ParkStage {
+ protected:
+  ParkLayout() : ParkStage(Moment::LAID_OUT) {}
+};
+
+TEST_F(ParkLayout, NothingThatCanLieOverATargetCoversOne) {
   const std::vector<std::string> targets{
       "shiso_mc",     "tree_leaves_tap", "tree_body_tap", "bananakawa_mc",   "ojisan_benchi", "gomibako_red",
       "uma1_mc",      "bell_fall",       "uekomi_mc",     "otouto_benchi",   "sunaba_tap",    "kaitenKyu_tap",

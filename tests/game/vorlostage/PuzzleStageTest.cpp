@@ -35,6 +35,8 @@ class BareStage final : public PuzzleStage {
   bool accepts = false;
   bool tapsAllowed = false;
   std::vector<std::string> seen;
+  /// Its steps: all of them, those taken before its title had gone, and those before it began.
+  int steps = 0, stepsUnderTitle = 0, stepsBeforeBegun = -1;
 
  private:
   void start() override {
@@ -44,8 +46,10 @@ class BareStage final : public PuzzleStage {
     onTapUntilEnded(
         part("iceShoes_tap"), [this] { return tapsAllowed; }, [this] { seen.emplace_back("the shoes"); });
   }
+  void onPlayBegun() override { stepsBeforeBegun = steps; }
   void step() override {
-    if (!scene.stageStartFlg()) seen.emplace_back("a step before the title has gone");
+    ++steps;
+    if (!scene.stageStartFlg()) ++stepsUnderTitle;
   }
   bool takeDrop(const Drop& drop) override {
     seen.push_back(drop.item + (itemUseFlgs[drop.item] ? " used" : " unused"));
@@ -108,17 +112,22 @@ TEST_F(PuzzleEndings, TheEndEventComesAfterWhatTheStageDoesFirstAndALateCardIsSa
       << "the result must not list a card that is not saved";
 }
 
-// A stage counts from its first step, so none may come while the title is still fading out.
-TEST_F(PuzzleEndings, TheStageStandsStillUntilItsTitleHasGone) {
-  EXPECT_THAT(stage().seen, testing::IsEmpty());
-  // It plays from the frame in which the title closed.
-  EXPECT_EQ(stage().part("hibi_repair_mc").currentFrame(), 3 + kFramesRun);
+// A closing popup holds nothing still: the stage steps, and its clips play, while its title fades out, and
+// only its beginning waits until the title has gone. A stage that counts its steps counts those too.
+TEST_F(PuzzleEndings, TheStageStepsThroughItsTitlesFadeAndBeginsOnceItHasGone) {
+  constexpr int kFade = 12;  // the title's closing, half a second
+  EXPECT_EQ(stage().stepsUnderTitle, kFade);
+  EXPECT_EQ(stage().stepsBeforeBegun, kFade) << "it begins in the step in which its title closes";
+  EXPECT_EQ(stage().steps, kFade + 1 + kFramesRun);
+  EXPECT_EQ(stage().part("hibi_repair_mc").currentFrame(), 3 + kFade + kFramesRun);
 
   const BareStage* first = &stage();
   game.playScene()->_retry();
   game.await("the stage again", [&] { return game.isSceneStarted("GameScene") && &stage() != first; });
   game.run(2);
   EXPECT_EQ(stage().part("hibi_repair_mc").currentFrame(), 4) << "after a retry it starts at once";
+  EXPECT_EQ(stage().stepsUnderTitle, 0);
+  EXPECT_EQ(stage().stepsBeforeBegun, 0);
 }
 
 TEST_F(PuzzleEndings, ADropReadsAsUsedWhileTheStageWeighsItAndARefusalLeavesNoMark) {

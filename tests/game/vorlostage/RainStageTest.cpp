@@ -12,12 +12,18 @@ namespace {
 
 class RainStage : public StageArtwork {
  protected:
-  RainStage() : StageArtwork(28) {}
+  explicit RainStage(Moment moment = Moment::PLAYING) : StageArtwork(28, moment) {}
 
   double x(std::string_view path) const { return game.part<rt::DisplayObject>(path).x(); }
 };
 
-TEST_F(RainStage, TheCloudGivesTimeToActAndLeavesInTime) {
+/// Where the cloud starts: it moves from the stage's first step, while the title fades out.
+class RainCloud : public RainStage {
+ protected:
+  RainCloud() : RainStage(Moment::LAID_OUT) {}
+};
+
+TEST_F(RainCloud, GivesTimeToActAndLeavesInTime) {
   constexpr double kStep = 6, kFps = 24;
   const double hero = x("sh_standby");
   const double head = x("amagumo_mc") + x("amagumo_mc.head");

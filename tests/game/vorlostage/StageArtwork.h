@@ -26,7 +26,17 @@ inline bool inside(const rt::Rect& inner, const rt::Rect& outer) {
 /// One stage, entered on a new save.
 class StageArtwork : public testing::Test {
  protected:
-  explicit StageArtwork(int customNo) { game.enterStage(customNo); }
+  /// Once its title has gone, or as it was laid out: held still under the open title, before its first step.
+  enum class Moment { PLAYING, LAID_OUT };
+
+  explicit StageArtwork(int customNo, Moment moment = Moment::PLAYING) {
+    if (moment == Moment::PLAYING) {
+      game.enterStage(customNo);
+    } else {
+      game.requestStage(customNo);
+      game.await("the stage under its title", [this] { return game.isPopUpOpen("StageTitlePop"); });
+    }
+  }
 
   rt::Clip& stage() const { return *game.part<rt::DisplayObject>("display_area").parent()->asClip(); }
   /// The part's box in the stage's coordinates.

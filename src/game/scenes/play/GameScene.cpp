@@ -153,12 +153,10 @@ void GameScene::play_loop() {
   if (main.adManager->_is_disp_interAdMC()) return;
   header_mc.slideOut();
   stepPopUps();
+  // A closing popup is no longer active, so the stage steps through the title's fade; only its start flag
+  // waits for the title to have gone.
   if (isAnyPopUpActive()) {
     pause_->hold(stage_->clip());
-  } else if (!stageStartFlg_) {
-    // The stage waits until its title has gone, closing fade and all.
-    pause_->hold(stage_->clip());
-    header_mc.slideIn();
   } else {
     pause_->release();
     stepPlay();
