@@ -1,12 +1,14 @@
 #include "game/vorlostage/Door.h"
 
+#include <utility>
+
 #include "runtime/assets/AssetError.h"
 #include "runtime/assets/ClipData.h"
 #include "runtime/display/Clip.h"
 
 namespace vorlo {
 
-Door::Door(rt::Clip& clip, std::function<void(Stat)> onRest) : clip_(clip), onRest_(std::move(onRest)) {
+Door::Door(rt::Clip& clip, std::function<void(Stat)> onChange) : clip_(clip), onChange_(std::move(onChange)) {
   if (clip.frameOf("FRAME_CLOSED") != 1 || !clip.restsOnFrameOne()) {
     throw rt::AssetError(clip.data().where, "a door stands closed, and still, on its frame 1 (FRAME_CLOSED)");
   }
@@ -16,24 +18,30 @@ Door::Door(rt::Clip& clip, std::function<void(Stat)> onRest) : clip_(clip), onRe
 }
 
 bool Door::open() {
+  turnBack_ = false;
   if (stat_ == OPENED || stat_ == OPENING) return false;
   move(OPENING, "FRAME_OPENING", OPENED, clip_.frameOf("FRAME_OPENED"));
   return true;
 }
 
 bool Door::close() {
+  turnBack_ = false;
   if (stat_ == CLOSED || stat_ == CLOSING) return false;
   move(CLOSING, "FRAME_CLOSING", CLOSED, 1);
   return true;
 }
 
-bool Door::toggle() {
-  if (stat_ == CLOSED) return open();
-  return stat_ == OPENED && close();
+void Door::toggle() {
+  if (isMoving()) {
+    turnBack_ = !turnBack_;
+  } else {
+    stat_ == CLOSED ? open() : close();
+  }
 }
 
 void Door::set(Stat stat) {
   stat_ = stat;
+  turnBack_ = false;
   clip_.onArrival(0, nullptr);
   switch (stat) {
     case CLOSED: return clip_.gotoAndStop("FRAME_CLOSED");
@@ -45,12 +53,16 @@ void Door::set(Stat stat) {
 
 void Door::move(Stat moving, const char* from, Stat rest, int restFrame) {
   stat_ = moving;
-  clip_.onArrival(restFrame, [this, rest] {
-    clip_.stop();
-    stat_ = rest;
-    if (onRest_) onRest_(rest);
-  });
+  clip_.onArrival(restFrame, [this, rest] { arrive(rest); });
   clip_.gotoAndPlay(from);
+  if (onChange_) onChange_(moving);
+}
+
+void Door::arrive(Stat rest) {
+  clip_.stop();
+  stat_ = rest;
+  if (onChange_) onChange_(rest);
+  if (std::exchange(turnBack_, false)) rest == OPENED ? close() : open();
 }
 
 }  // namespace vorlo

@@ -33,8 +33,12 @@ class VorloStage13 final : public PuzzleStage {
     initItem("MUSHIMEGANE");
     onTap(part("sh_tap"), [this] { event_sh_tap(); });
     onTap(part("furiko_tap"), [this] { event_furiko_tap(); });
-    onTap(part("reizouDoor"), [this] { toggle(reizou, store_cake, "CAKE", SoundMaster::SE_ReizoukoOpen); });
-    onTap(part("reitouDoor"), [this] { toggle(reitou, store_ice, "ICEBAR", {}); });
+    onTap(part("reizouDoor"), [this] {
+      if (canTap()) reizou.toggle();
+    });
+    onTap(part("reitouDoor"), [this] {
+      if (canTap()) reitou.toggle();
+    });
     onTap(store_cake, [this] { takeFromStore(reizou, store_cake, "CAKE"); });
     onTap(store_ice, [this] { takeFromStore(reitou, store_ice, "ICEBAR"); });
     for (int n = 1; n <= PULLED; ++n) {
@@ -63,14 +67,13 @@ class VorloStage13 final : public PuzzleStage {
     if (canTap() && pickUp("MUSHIMEGANE")) hideParts(*this, {"furiko_mc", "furiko_tap"});
   }
 
-  // The contents show from the moment the door starts to open, unless they have been taken.
-  void toggle(Door& door, rt::Clip& contents, const char* item, std::string_view openSound) {
-    if (!canTap()) return;
-    const bool opening = door.stat() == Door::CLOSED;
-    if (!door.toggle()) return;
+  // The contents show from the moment the door starts to open, unless they have been taken. Only the fridge
+  // makes a sound, each time it starts to swing.
+  void swings(Door::Stat stat, rt::Clip& contents, const char* item, bool sounds) {
+    if (stat != Door::OPENING && stat != Door::CLOSING) return;
+    const bool opening = stat == Door::OPENING;
     contents.setVisible(opening && !itemGetFlgs[item]);
-    if (opening && !openSound.empty()) playSE(openSound);
-    if (!opening && &door == &reizou) playSE(SoundMaster::SE_ReizoukoClose);
+    if (sounds) playSE(opening ? SoundMaster::SE_ReizoukoOpen : SoundMaster::SE_ReizoukoClose);
   }
 
   void takeFromStore(const Door& door, rt::Clip& contents, const char* item) {
@@ -176,8 +179,8 @@ class VorloStage13 final : public PuzzleStage {
   rt::Clip& zoom = part("fukidashi._in");
   rt::Clip& store_cake = part("store_cake");
   rt::Clip& store_ice = part("store_ice");
-  Door reizou{part("reizouDoor")};
-  Door reitou{part("reitouDoor")};
+  Door reizou{part("reizouDoor"), [this](Door::Stat stat) { swings(stat, store_cake, "CAKE", true); }};
+  Door reitou{part("reitouDoor"), [this](Door::Stat stat) { swings(stat, store_ice, "ICEBAR", false); }};
 
   ShStat shStat = SH_STAT_STANDBY;
   int toothTapCnt = 0;

@@ -159,8 +159,9 @@ class VorloStage7 final : public PuzzleStage {
 
   // ---- The classroom ----
 
+  // A tap while it slides changes nothing, and rattles all the same.
   void event_door1_tap() {
-    door1.toggle();
+    if (!door1.isMoving()) door1.toggle();
     playSE(SoundMaster::SE_SlideDoor);
   }
 

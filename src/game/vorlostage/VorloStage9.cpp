@@ -140,7 +140,10 @@ class VorloStage9 final : public PuzzleStage {
     animate(part("chabudai"), [this] { chabudaiMoveStat = CHABUDAI_MOVE_STAT_END; });
   }
 
-  void event_tatami() { tatami.toggle(); }
+  // A tap while the mat moves does nothing.
+  void event_tatami() {
+    if (!tatami.isMoving()) tatami.toggle();
+  }
 
   void event_reizouDoor() {
     const bool opens = reizouDoor.currentFrame() == 1;

@@ -58,23 +58,41 @@ main: {parts: [{name: stand, parts: []}, {name: walk, clip: walk}, {name: runs, 
       << "at once, not when it walks";
 }
 
-TEST_F(Acting, ADoorTellsWhenItHasComeToRestAndMovesOnlyFromRest) {
+TEST_F(Acting, ADoorTellsOfEachSwingAndRestAndKeepsATapThatComesWhileItSwings) {
   rt::Clip& stage = show(R"(
 door: {frames: 6, labels: {FRAME_CLOSED: 1, FRAME_OPENING: 2, FRAME_OPENED: 3, FRAME_CLOSING: 4}, cues: {1: stop}}
 main: {parts: [{name: door, clip: door}]})");
-  std::vector<Door::Stat> rests;
-  Door door{stage.part("door"), [&](Door::Stat stat) { rests.push_back(stat); }};
-  EXPECT_TRUE(door.toggle());
-  EXPECT_FALSE(door.toggle()) << "while it moves";
-  run(3);
-  EXPECT_EQ(door.stat(), Door::OPENED);
-  EXPECT_EQ(stage.part("door").currentFrame(), 3);
-  EXPECT_FALSE(door.open());
-  EXPECT_TRUE(door.close());
+  std::vector<Door::Stat> heard;
+  Door door{stage.part("door"), [&](Door::Stat stat) { heard.push_back(stat); }};
+  const auto frame = [&] { return stage.part("door").currentFrame(); };
+  door.toggle();
+  door.toggle();
+  EXPECT_EQ(door.stat(), Door::OPENING) << "the second tap waits for the swing";
+  run(1);
+  EXPECT_EQ(door.stat(), Door::CLOSING) << "and turns it back on arrival";
   run(3);
   EXPECT_EQ(door.stat(), Door::CLOSED);
-  EXPECT_EQ(stage.part("door").currentFrame(), 1);
-  EXPECT_THAT(rests, testing::ElementsAre(Door::OPENED, Door::CLOSED));
+  EXPECT_EQ(frame(), 1);
+  EXPECT_THAT(heard, testing::ElementsAre(Door::OPENING, Door::OPENED, Door::CLOSING, Door::CLOSED));
+
+  // A second tap in the same swing takes the first back.
+  heard.clear();
+  door.toggle();
+  door.toggle();
+  door.toggle();
+  run(3);
+  EXPECT_EQ(door.stat(), Door::OPENED);
+  EXPECT_EQ(frame(), 3);
+  EXPECT_THAT(heard, testing::ElementsAre(Door::OPENING, Door::OPENED));
+
+  // The code's own opening and closing move only from rest, and forget a kept tap.
+  EXPECT_FALSE(door.open());
+  EXPECT_TRUE(door.close());
+  door.toggle();
+  EXPECT_FALSE(door.close());
+  run(3);
+  EXPECT_EQ(door.stat(), Door::CLOSED);
+  EXPECT_EQ(frame(), 1);
 }
 
 }  // namespace
