@@ -11,6 +11,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/DiskSteps.h"
+
 namespace platform {
 
 class Descriptor {
@@ -35,30 +37,67 @@ namespace {
   throw std::system_error(errno, std::generic_category(), "cannot " + action + " " + path);
 }
 
-void writeAndSync(const std::string& path, std::string_view content) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.isOpen()) fail("create", path);
-  while (!content.empty()) {
-    const ssize_t written = ::write(file.number(), content.data(), content.size());
-    if (written < 0 && errno != EINTR) fail("write", path);
-    if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  if (::fsync(file.number()) != 0) fail("sync", path);
-}
+class MachineDisk final : public DiskSteps {
+ protected:
+  std::unique_ptr<Draft> create(const std::string& path) override { return std::make_unique<File>(path); }
 
-/// Makes a rename or a removal outlast a power cut. The change has happened by now and some file systems
-/// cannot sync a folder, so a failure is not reported.
-void syncFolderOf(const std::string& path) {
-  const Descriptor folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-  if (folder.isOpen()) ::fsync(folder.number());
+  void rename(const std::string& from, const std::string& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) fail("replace", to);
+  }
+
+  bool unlink(const std::string& path) override {
+    if (::unlink(path.c_str()) == 0) return true;
+    if (errno != ENOENT) fail("remove", path);
+    return false;
+  }
+
+  bool mkdir(const std::string& path) override { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+
+  bool exists(const std::string& path) const override {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+  }
+
+  void syncFolderOf(const std::string& path) override {
+    const Descriptor folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+    if (folder.isOpen()) ::fsync(folder.number());
+  }
+
+ private:
+  class File final : public Draft {
+   public:
+    explicit File(const std::string& path) : path_(path), file_(path, O_WRONLY | O_CREAT | O_TRUNC) {
+      if (!file_.isOpen()) fail("create", path);
+    }
+
+    void write(std::string_view content) override {
+      while (!content.empty()) {
+        const ssize_t written = ::write(file_.number(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) fail("write", path_);
+        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+      }
+    }
+
+    void sync() override {
+      if (::fsync(file_.number()) != 0) fail("sync", path_);
+    }
+
+   private:
+    std::string path_;
+    Descriptor file_;
+  };
+};
+
+DiskSteps& machineDisk() {
+  static MachineDisk disk;
+  return disk;
 }
 
 }  // namespace
 
 PosixFiles::PosixFiles(std::string storageFolder, std::string installFolder)
     : storageFolder_(std::move(storageFolder)), installFolder_(std::move(installFolder)) {
-  std::error_code ignored;
-  std::filesystem::create_directories(storageFolder_, ignored);
+  machineDisk().makeFolder(storageFolder_);
 }
 
 PosixFiles::~PosixFiles() = default;
@@ -112,24 +151,9 @@ std::uint64_t PosixFiles::freeSpace(const std::string& folder) const {
 }
 
 void PosixFiles::replace(const std::string& path, std::string_view content) {
-  // Always the same name, so that what a killed process leaves behind is used up by the next.
-  const std::string draft = path + ".tmp";
-  try {
-    writeAndSync(draft, content);
-    if (::rename(draft.c_str(), path.c_str()) != 0) fail("replace", path);
-  } catch (const std::system_error&) {
-    ::unlink(draft.c_str());
-    throw;
-  }
-  syncFolderOf(path);
+  machineDisk().replaceFile(path, content);
 }
 
-void PosixFiles::remove(const std::string& path) {
-  if (::unlink(path.c_str()) == 0) {
-    syncFolderOf(path);
-  } else if (errno != ENOENT) {
-    fail("remove", path);
-  }
-}
+void PosixFiles::remove(const std::string& path) { machineDisk().removeFile(path); }
 
 }  // namespace platform
