@@ -34,7 +34,9 @@ void DiskSteps::makeFolder(const std::string& path) {
   const std::filesystem::path folder(path);
   if (exists(path) || folder.parent_path() == folder) return;
   makeFolder(folder.parent_path().string());
-  mkdir(path);
+  // A new folder is a new name in the one above it, which a power cut takes with all that the folder holds
+  // unless that one is synced.
+  if (mkdir(path)) syncFolderOf(path);
 }
 
 }  // namespace platform

@@ -102,7 +102,8 @@ OneSQL::OpenError OneSQL::connect() {
 bool OneSQL::backupLosesNothing() const {
   const auto user = files_.user();
   const auto backup = files_.backup();
-  return backup && (!user || user->size == 0 || user->modified <= backup->modified);
+  // A file's time is coarse: a save written in the same tick as its backup may hold more than the backup.
+  return backup && (!user || user->size == 0 || user->modified < backup->modified);
 }
 
 bool OneSQL::restore() {

@@ -168,14 +168,14 @@ TEST_F(Damage, ToEitherFileOrBothEndsInRecoveryOrTheRightPanel) {
     for (const Harm toUser : toTheSave) {
       for (const Harm toBackup : kHarms) {
         SCOPED_TRACE(testing::Message() << "user " << int(toUser) << ", backup " << int(toBackup)
-                                        << (saveIsNewer ? ", save newer" : ", as new"));
+                                        << (saveIsNewer ? ", save newer" : ", backup newer"));
         files.refusesWrite = [] { return false; };
         playAWhile();
         inflict(toBackup, backup);
         inflict(toUser, user);
         // The order in which the damage was done must not decide the case.
         if (fs::exists(user) && fs::exists(backup))
-          fs::last_write_time(user, fs::last_write_time(backup) + (saveIsNewer ? 1h : 0h));
+          fs::last_write_time(user, fs::last_write_time(backup) + (saveIsNewer ? 1h : -1h));
         const bool unwritable = toUser == Harm::ReadOnly || toUser == Harm::OnReadOnlyDisk;
         const ReadOnly readOnly(
             [toUser, this](std::string_view path) {
@@ -218,16 +218,25 @@ TEST_F(Damage, ToEitherFileOrBothEndsInRecoveryOrTheRightPanel) {
   files.refusesWrite = [] { return false; };
 }
 
-TEST_F(Damage, ABackupThatIsAsNewIsUsedWithoutAsking) {
-  playAWhile();
-  inflict(Harm::Garbage, user);
-  fs::last_write_time(user, fs::last_write_time(backup));
+// A file's time is coarse, and a save written in the same tick as its backup may hold more than it.
+TEST_F(Damage, OnlyABackupThatIsNewerIsUsedWithoutAsking) {
+  for (const auto newer : {1s, 0s}) {
+    SCOPED_TRACE(newer.count());
+    playAWhile();
+    inflict(Harm::Garbage, user);
+    fs::last_write_time(user, fs::last_write_time(backup) - newer);
 
-  files.refusesWrite = [] { return true; };
-  expectPanel(HasSubstr("エラーコード：1"));
-  files.refusesWrite = [] { return false; };
-  EXPECT_EQ(versionIn(launch()), 1);
-  EXPECT_EQ(notice.message, "");
+    files.refusesWrite = [] { return true; };
+    expectPanel(HasSubstr("エラーコード：1"));
+    files.refusesWrite = [] { return false; };
+    if (newer > 0s) {
+      EXPECT_EQ(versionIn(launch()), 1);
+      EXPECT_EQ(notice.message, "");
+    } else {
+      expectPanel(HasSubstr("エラーコード：1"));
+      EXPECT_EQ(notice.buttonLabel, messages::kRestoreButton);
+    }
+  }
 }
 
 TEST_F(Damage, TheJournalOfALostFileIsNotPlayedIntoTheRestoredOne) {
