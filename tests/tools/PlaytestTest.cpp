@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,8 +9,10 @@
 #include "game/system/MyClickManager.h"
 #include "game/vorlostage/StageRegistry.h"
 #include "harness/GameSession.h"
+#include "platform/graphics/Png.h"
 #include "playtest/Monkey.h"
 #include "playtest/Runner.h"
+#include "playtest/Shots.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 
@@ -287,6 +290,87 @@ TEST_F(HostedPlaytest, AHostedCaseFailsWhereItsOwnFileSays) {
     write("t.play", std::string("stage 0\n") + lines);
     EXPECT_THAT(run("t.play"), StartsWith(why)) << lines;
   }
+}
+
+TEST_F(HostedPlaytest, ShotsShowEachPlaceAsItSettlesAndPassOverTheMonkeys) {
+  write("t.play", R"(
+    stage 0
+    tap well
+    drop MIZU itemUse_floor
+    expect clear
+
+    stage 0
+    monkey 50
+
+    launch
+    until scene TitleScene within 200
+    wait 60
+  )");
+  const std::string folder = folder_.path() + "/shots";
+  std::filesystem::create_directory(folder);
+  std::ostringstream out;
+  playtest::Runner runner(out, playtest::ShotSettings{folder, {320, 560}});
+  runner.playFile(folder_.path() + "/t.play");
+  runner.sumUp();
+  EXPECT_EQ(out.str(), "2 passed, 0 failed, 1 skipped\n");
+
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  // The title that `stage` passes on its way in is never at rest, and is not shot.
+  EXPECT_THAT(names, testing::ElementsAre("t.1.001-stage0.png", "t.1.002-end.png", "t.3.001-TitleScene.png",
+                                          "t.3.002-end.png"));
+  // A PNG gives its width and height at bytes 16 to 24.
+  std::ifstream shot(folder + "/t.3.001-TitleScene.png", std::ios::binary);
+  std::string header(24, '\0');
+  shot.read(header.data(), 24);
+  const auto word = [&](int at) {
+    return (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+  };
+  EXPECT_EQ(word(16), 320);
+  EXPECT_EQ(word(20), 560);
+}
+
+TEST(CompareShots, ListsWhatDiffersAndAcceptsOnlyOneLevelAChannel) {
+  const harness::TempFolder before, after;
+  const rt::Image plain{.width = 4, .height = 2, .pixels = std::vector<std::uint32_t>(8, 0xff336699)};
+  const auto save = [](const harness::TempFolder& folder, const std::string& name, rt::Image image,
+                       std::initializer_list<std::pair<int, std::uint32_t>> changes = {}) {
+    for (const auto& [at, pixel] : changes) image.pixels[at] = pixel;
+    platform::savePng(image, folder.path() + "/" + name);
+  };
+  const auto compare = [&] {
+    std::ostringstream out;
+    const bool agree = playtest::compareShots(before.path(), after.path(), out);
+    return std::pair(agree, out.str());
+  };
+  for (const char* name : {"same.png", "level.png", "more.png", "small.png", "gone.png"})
+    save(before, name, plain);
+  save(after, "same.png", plain);
+  save(after, "level.png", plain, {{3, 0xff33669a}, {5, 0xff326699}});
+  EXPECT_EQ(compare(),
+            std::pair(false, "gone.png: not in " + after.path() +
+                                 "\n"
+                                 "level.png: 2 of 8 pixels differ, by up to 1 level\n"
+                                 "more.png: not in " +
+                                 after.path() +
+                                 "\n"
+                                 "small.png: not in " +
+                                 after.path() +
+                                 "\n"
+                                 "5 shots: 1 the same, 1 within one level, 0 differ more, 3 unmatched\n"));
+
+  save(after, "more.png", plain, {{0, 0xff436699}, {1, 0xff336690}});
+  save(after, "small.png", {.width = 2, .height = 2, .pixels = std::vector<std::uint32_t>(4, 0xff336699)});
+  save(after, "gone.png", plain);
+  EXPECT_EQ(compare(), std::pair(false, std::string("level.png: 2 of 8 pixels differ, by up to 1 level\n"
+                                                    "more.png: 2 of 8 pixels differ, by up to 16 levels\n"
+                                                    "small.png: 4 x 2 against 2 x 2\n"
+                                                    "5 shots: 2 the same, 1 within one level, 2 differ more, "
+                                                    "0 unmatched\n")));
+
+  for (const char* name : {"more.png", "small.png"}) std::filesystem::remove(after.path() + "/" + name);
+  for (const char* name : {"more.png", "small.png"}) std::filesystem::remove(before.path() + "/" + name);
+  EXPECT_EQ(compare().first, true) << "a level a channel is allowed";
 }
 
 TEST_F(Playtest, ACallThatNobodyAnswersFailsTheCaseOnEntry) {

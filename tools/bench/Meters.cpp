@@ -1,23 +1,22 @@
 #include "bench/Meters.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <numeric>
 #include <sstream>
+
+#include "harness/GameSession.h"
 
 namespace bench {
 namespace {
-
-double msOf(clockid_t clock) {
-  timespec time{};
-  clock_gettime(clock, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 double statusMb(const std::string& field) {
   std::ifstream status("/proc/self/status");
@@ -43,15 +42,64 @@ double Samples::percentile(int percent) const {
   return sorted[(sorted.size() * percent + 99) / 100 - 1];
 }
 
+void Cores::add(double processorMs, double periodMs) {
+  processor_.push_back(processorMs);
+  periods_.push_back(periodMs);
+}
+
+double Cores::seconds() const { return std::accumulate(periods_.begin(), periods_.end(), 0.0) / 1000; }
+
+double Cores::over(std::size_t first, std::size_t end) const {
+  const auto sum = [&](const std::vector<double>& values) {
+    return std::accumulate(values.begin() + first, values.begin() + end, 0.0);
+  };
+  return first == end ? 0 : sum(processor_) / sum(periods_);
+}
+
+double Cores::worstSecond() const {
+  constexpr double kSecond = 1000 - 1e-6;
+  if (seconds() * 1000 < kSecond) return average();
+  double worst = 0, played = 0;
+  for (std::size_t first = 0, end = 0; end < frames(); ++end) {
+    played += periods_[end];
+    while (played - periods_[first] >= kSecond) played -= periods_[first++];
+    if (played >= kSecond) worst = std::max(worst, over(first, end + 1));
+  }
+  return worst;
+}
+
 double msSinceLaunch() {
   constexpr int kStartTimeField = 22;
   std::ifstream stat("/proc/self/stat");
   std::string ticks;
   for (int field = 0; field < kStartTimeField; ++field) stat >> ticks;
-  return msOf(CLOCK_BOOTTIME) - std::stod(ticks) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return harness::clockMs(CLOCK_BOOTTIME) -
+         std::stod(ticks) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double processorMs() { return msOf(CLOCK_PROCESS_CPUTIME_ID); }
+double processorMs() { return harness::clockMs(CLOCK_PROCESS_CPUTIME_ID); }
+
+double threadProcessorMs() { return harness::clockMs(CLOCK_THREAD_CPUTIME_ID); }
+
+bool othersAreAsleep() {
+  const std::string self = std::to_string(gettid());
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    if (task.path().filename() == self) continue;
+    // A thread may end at any moment, its files with it. The state follows the name, which is in brackets
+    // and may hold anything.
+    const int file = open((task.path() / "stat").c_str(), O_RDONLY);
+    if (file < 0) continue;
+    char line[512];
+    const ssize_t length = read(file, line, sizeof line);
+    close(file);
+    const std::string_view stat(line, static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
+    const std::size_t name = stat.rfind(')');
+    if (name == std::string_view::npos || name + 2 >= stat.size()) continue;
+    if (stat[name + 2] == 'R' || stat[name + 2] == 'D') return false;
+  }
+  return true;
+}
 
 double residentMb() {
   malloc_trim(0);

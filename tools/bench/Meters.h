@@ -26,10 +26,30 @@ class Samples {
   std::vector<double> values_;
 };
 
+/// Processor time, frame by frame, against the time that the frames stand for.
+class Cores {
+ public:
+  void add(double processorMs, double periodMs);
+  std::size_t frames() const { return processor_.size(); }
+  double seconds() const;
+  double average() const { return over(0, frames()); }
+  /// The same over the dearest second's worth of frames in a row; over them all when they make less.
+  double worstSecond() const;
+
+ private:
+  double over(std::size_t first, std::size_t end) const;
+
+  std::vector<double> processor_, periods_;
+};
+
 /// Since the process was started, the loading of its libraries included.
 double msSinceLaunch();
 /// Of all its threads together.
 double processorMs();
+/// Of this thread alone.
+double threadProcessorMs();
+/// Whether every other thread of the process waits for something, so that none would run before it is woken.
+bool othersAreAsleep();
 /// Without what the allocator only holds on to.
 double residentMb();
 /// What the program has taken from the allocator and not yet given back, wherever it lies.

@@ -1,32 +1,15 @@
 #include "bench/Replay.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <ranges>
-#include <set>
-#include <sstream>
 
+#include "bench/Places.h"
 #include "game/Main.h"
-#include "game/lib/Pro.h"
-#include "game/scenes/play/GameScene.h"
-#include "game/system/SceneController.h"
-#include "game/system/StatusManager.h"
-#include "game/vorlostage/StageRegistry.h"
 #include "harness/Workshop.h"
 #include "platform/screen/OffscreenScreen.h"
-#include "playtest/Case.h"
 
 namespace bench {
 namespace {
-
-namespace fs = std::filesystem;
-struct Playthrough {
-  std::string file;  ///< where the files that it plays cases of are found
-  std::vector<playtest::Case> cases;
-};
 
 // There is no time to draw every frame, nor to play every case of 31 stages, so each screen and stage costs
 // about the same however long its playthroughs grow. Each file's first two cases are played. The first draws
@@ -44,32 +27,11 @@ constexpr int kUnplannedInterval = 4;
 /// A case ends as its result popup opens.
 constexpr int kFramesAfterTheEnd = 48;
 
-std::vector<Playthrough> readPlaythroughs(std::string_view word) {
-  const fs::directory_iterator folder(fs::path(platform::dataFolder()) / "../playthroughs");
-  std::vector<Playthrough> all;
-  for (const fs::path& file : std::set<fs::path>(begin(folder), end(folder))) {
-    if (file.filename().string().find(word) == std::string::npos) continue;
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    all.push_back({file.string(), playtest::readCases(text.str())});
-  }
-  return all;
-}
-
-std::string stageName(int customNo) { return "Stage " + std::to_string(customNo); }
-/// The records book with every card won, which has the most pictures of any place.
-constexpr const char* kFullBook = "FullBook";
-
-struct Figures {
-  Samples logic, whole, ready;
-};
-
 /// Draws the game as the desktop's loop does, and notes what each frame took.
 class Replay {
  public:
   Replay() {
-    for (const char* name : {"Splash", "TitleScene", "DataScene", kFullBook}) places_[name];
-    for (const int number : vorlo::StageRegistry::numbers()) places_[stageName(number)];
+    for (const std::string& name : allPlaces()) places_[name];
   }
 
   /// Only its first cases, which play the stage's own ways: the monkeys that follow them only wander.
@@ -83,27 +45,11 @@ class Replay {
     }
   }
 
-  void report(Targets& targets, bool everywhere) {
-    const double undrawnShare = 100 * (playing_.ms() - drawingMs_) / playedMs_;
-    std::printf("\nMilliseconds a frame at 640 x 1120. The floor is one full-screen picture.\n\n");
-    std::printf("%-10s %6s | %6s %6s %6s | %6s %6s %6s | %6s %6s | %6s\n", "", "drawn", "logic", "99%",
-                "worst", "all", "99%", "worst", "floor", "99%", "ready");
-    const Samples floor = measureFloor();
-    for (const auto& [name, figures] : places_) {
-      const auto& [logic, whole, ready] = figures;
-      if (whole.size() == 0 && !everywhere) continue;
-      if (whole.size() == 0) throw std::runtime_error("no playthrough reaches " + name);
-      std::printf("%-10s %6zu | %6.3f %6.3f %6.2f | %6.2f %6.2f %6.2f | %6.2f %6.2f | %6.0f\n", name.c_str(),
-                  whole.size(), logic.percentile(50), logic.percentile(99), logic.percentile(100),
-                  whole.percentile(50), whole.percentile(99), whole.percentile(100), floor.percentile(50),
-                  floor.percentile(99), ready.percentile(100));
-      targets.check(name + ", a frame's logic (99th percentile)", logic.percentile(99), 1, "ms");
-      targets.check(name + ", logic and drawing (99th percentile)", whole.percentile(99), 8, "ms");
-      targets.check(name + ", the worst frame", whole.percentile(100), 41, "ms");
-      targets.check(name + ", from the swap until ready", ready.percentile(100), 250, "ms");
-    }
-    std::printf("\n");
-    targets.report("playthroughs, undrawn", undrawnShare, 1, "% of real time");
+  ReplayFigures figures() {
+    ReplayFigures all{.undrawnShare = 100 * (playing_.ms() - drawingMs_) / playedMs_,
+                      .floor = measureFloor()};
+    for (const auto& [name, figures] : places_) all.places[name] = figures;
+    return all;
   }
 
  private:
@@ -136,22 +82,6 @@ class Replay {
   /// Every case passes the splash and the title on its way to a stage.
   bool isWatching() const { return watchingVisit_ && (thorough_ || !onTheWayIn_ || game_->playScene()); }
 
-  std::string placeOfScene() const {
-    const vorlo::IFScene* scene = game_->scene();
-    if (!scene) return "Splash";
-    if (game_->playScene()) return stageName(game_->playScene()->stageCustomNo);
-    const std::string name(scene->className());
-    return name == "DataScene" && bookIsFull() ? kFullBook : name;
-  }
-
-  bool bookIsFull() const {
-    vorlo::Main& main = game_->main();
-    for (int cardNo = 0; cardNo < main.pro->COLLECTION_NUM(); ++cardNo) {
-      if (!main.stm->isCollectionRelesed(cardNo)) return false;
-    }
-    return true;
-  }
-
   enum class Due { No, AfterACommand, InTheSample };
 
   Due due() {
@@ -171,7 +101,7 @@ class Replay {
   void onLaunch() {
     preparing_ = game_->runtime().picturesWanted.listen([this](const auto& uses) {
       swapped_ = true;
-      place_ = placeOfScene();
+      place_ = placeOf(*game_);
       // Once a place has all its samples, its later visits are played unseen, as each would rasterise it
       // anew: so the playthrough of the whole game is drawn only where no other goes.
       watchingVisit_ = drawn_[place_] < kMostDrawn && (thorough_ || visitsSeen_[place_] < kMostVisitsSeen);
@@ -201,11 +131,10 @@ class Replay {
     // save to reach the disk, as it should before the system may freeze the process.
     const bool ranAFrame = std::exchange(framesRun_, game_->framesRun) != game_->framesRun;
     const bool afterSample = std::exchange(sampledLast_, false) && ranAFrame;
-    const vorlo::IFScene* scene = game_->scene();
     // A new scene waits behind the curtain, where no frame is seen.
-    hidden_ = (hidden_ || swapped) && scene && !game_->main().sceneController->is_start();
+    const bool hidden = curtain_.hides(*game_, swapped);
     if (!isWatching()) return;
-    if (hidden_ && !swapped) return sleep(inGame);
+    if (hidden && !swapped) return sleep(inGame);
     ++seen_[place_];
     const Due reason = swapped ? Due::AfterACommand : due();
     const bool drawn = reason != Due::No;
@@ -219,7 +148,7 @@ class Replay {
     const double whole = inGame + watch.ms();
     drawingMs_ += watch.ms();
     sleep(whole);
-    Figures& figures = places_[place_];
+    FrameFigures& figures = places_[place_];
     if (swapped) return figures.ready.add(whole);
     if (afterSample) figures.logic.add(logic);
     if (drawn) figures.whole.add(whole);
@@ -252,7 +181,7 @@ class Replay {
   }
 
   platform::OffscreenScreen screen_{harness::sharedLibrary().rasteriser()};
-  std::map<std::string, Figures> places_;
+  std::map<std::string, FrameFigures> places_;
   rt::DrawList list_;
   struct Plan {
     long interval;
@@ -267,8 +196,8 @@ class Replay {
   harness::GameSession* game_ = nullptr;
   rt::Subscription preparing_, expecting_, relisting_;
   std::string place_;
-  bool thorough_ = false, onTheWayIn_ = false, swapped_ = false, hidden_ = false, sampledLast_ = false,
-       watchingVisit_ = true;
+  Curtain curtain_;
+  bool thorough_ = false, onTheWayIn_ = false, swapped_ = false, sampledLast_ = false, watchingVisit_ = true;
   int framesInStep_ = 0;
   long framesRun_ = 0;
   /// For the speed of undrawn playthroughs: the time that the game and the tools took, less the drawing.
@@ -278,10 +207,10 @@ class Replay {
 
 }  // namespace
 
-void replayPlaythroughs(Targets& targets, std::string_view word) {
+ReplayFigures replayPlaythroughs(std::string_view word) {
   Replay replay;
   for (const Playthrough& playthrough : readPlaythroughs(word)) replay.play(playthrough);
-  replay.report(targets, word.empty());
+  return replay.figures();
 }
 
 }  // namespace bench

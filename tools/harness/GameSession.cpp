@@ -14,6 +14,12 @@
 
 namespace harness {
 
+double clockMs(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 GameSession::GameSession() = default;
 GameSession::~GameSession() = default;
 
@@ -92,7 +98,7 @@ void GameSession::runFrame() {
   }
   framePassed.emit();
   // A window's loop gives more while it waits for the next frame; one piece keeps the frames alike.
-  if (isRunning()) runtime_->useSpareTime();
+  if (isRunning() && sparesAPiece) runtime_->useSpareTime();
 }
 
 bool GameSession::until(const std::function<bool()>& condition, int within) {
@@ -119,8 +125,11 @@ void GameSession::pass(rt::Millis delay) {
 
 void GameSession::drive(const std::function<void(rt::Runtime&)>& call) {
   const auto began = std::chrono::steady_clock::now();
+  const double processorBegan = clockMs(CLOCK_THREAD_CPUTIME_ID);
   call(runtime());
   timeInGame += std::chrono::steady_clock::now() - began;
+  processorInGame +=
+      std::chrono::duration<double, std::milli>(clockMs(CLOCK_THREAD_CPUTIME_ID) - processorBegan);
 }
 
 rt::Runtime& GameSession::runtime() const {

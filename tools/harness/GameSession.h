@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ class PopUp;
 }  // namespace vorlo
 
 namespace harness {
+
+/// That clock's time in milliseconds, such as CLOCK_THREAD_CPUTIME_ID's.
+double clockMs(clockid_t clock);
 
 /// The real game on a new save, with no window and on a virtual clock. One exists at a time.
 /// Set up `machine` and `settings` first, then launch. What cannot be done throws `Failure`.
@@ -66,7 +70,8 @@ class GameSession {
   void awaitScene(std::string_view className);
   /// Lets time pass without a frame, as in a stall.
   void pass(rt::Millis delay);
-  /// Makes a call that a player's machine would make, and adds what it takes to `timeInGame`.
+  /// Makes a call that a player's machine would make, and adds what it takes to `timeInGame` and
+  /// `processorInGame`.
   void drive(const std::function<void(rt::Runtime&)>& call);
 
   // ---- What there is to see ----
@@ -110,6 +115,11 @@ class GameSession {
   rt::Signal<> launched, framePassed;
   /// Real time, without what the tools spend on aiming and looking. Clear it at will.
   std::chrono::duration<double, std::milli> timeInGame{};
+  /// The same in this thread's processor time; the game's other threads are not in it.
+  std::chrono::duration<double, std::milli> processorInGame{};
+  /// After each frame, one piece of the time that a window's loop would spare, which keeps the frames alike.
+  /// Off for one who gives that time as the loop does.
+  bool sparesAPiece = true;
   /// The frames that the game has run. A frame's time passes without one at frame rate 0.
   long framesRun = 0;
 

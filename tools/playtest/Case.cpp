@@ -78,13 +78,19 @@ class CaseReader {
 
   void readStep(Words& words) {
     Words ahead = words;
-    if (!isSkipping() && (ahead.skip("stage") || ahead.skip("launch"))) cases.push_back({setup_, {}});
+    const bool staged = ahead.skip("stage");
+    const bool begins = staged || ahead.skip("launch");
+    const bool wanders = ahead.skip("monkey");
+    if (!isSkipping() && begins) cases.push_back({setup_, {}});
     Command command = readCommand(words);
     words.finish();
     if (isSkipping()) return;
     if (cases.empty())
       throw SyntaxError("expected 'stage' or 'launch' first, found '" + words.since(0) + "'");
     cases.back().steps.push_back({line_, std::move(command)});
+    cases.back().wanders |= wanders;
+    // The command has read it already, so it is a number.
+    if (staged) cases.back().stage = ahead.count("a stage's custom number");
   }
 
   void endLoop() {

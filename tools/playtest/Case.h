@@ -20,6 +20,8 @@ struct Step {
 struct Case {
   Setup setup;
   std::vector<Step> steps;
+  bool wanders = false;      ///< a monkey plays in it
+  std::optional<int> stage;  ///< the custom number of the stage that it begins in, if it begins with `stage`
 };
 
 /// With the repeats written out. A line that cannot be read becomes a step that fails.
