@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/DrawLists.h"
 #include "platform/graphics/CairoRasteriser.h"
 #include "platform/graphics/Pixels.h"
 #include "platform/graphics/SvgOpacity.h"
@@ -14,7 +15,6 @@ namespace platform {
 namespace {
 
 using rt::Matrix;
-using Kind = rt::DrawCommand::Kind;
 
 constexpr rt::Rect kStage{0, 0, 200, 200};
 
@@ -47,20 +47,6 @@ int pixelsApart(const rt::Image& a, const rt::Image& b, int tolerance) {
   for (std::size_t i = 0; i < a.pixels.size(); ++i)
     count += difference(a.pixels[i], b.pixels.at(i)) > tolerance;
   return count;
-}
-
-rt::DrawList operator+(rt::DrawList back, const rt::DrawList& front) {
-  back.insert(back.end(), front.begin(), front.end());
-  return back;
-}
-
-rt::DrawList masked(const rt::DrawList& mask, const rt::DrawList& content) {
-  return rt::DrawList{{Kind::BeginMask}} + mask + rt::DrawList{{Kind::BeginMasked}} + content +
-         rt::DrawList{{Kind::EndMasked}};
-}
-
-rt::DrawList put(rt::PicturePtr picture, Matrix matrix = {}, rt::ColorTransform color = {}, float alpha = 1) {
-  return {{Kind::Picture, std::move(picture), {matrix, color, alpha}}};
 }
 
 class Drawing : public testing::Test {

@@ -134,7 +134,7 @@ void Painter::fill(rt::Rgb color, const rt::Paint& paint) const {
   }
 }
 
-void Painter::draw(const Sprite& sprite, const rt::Paint& paint) const {
+void Painter::draw(const Sprite& sprite, const rt::Paint& paint, int fromX) const {
   const rt::Rect& box = sprite.box();
   // From the middle of a pixel to the texel whose middle is above and left of it.
   const rt::Matrix toTexels = rt::Matrix::translation(-box.x - 0.5, -box.y - 0.5) * paint.matrix.inverted();
@@ -142,8 +142,11 @@ void Painter::draw(const Sprite& sprite, const rt::Paint& paint) const {
 
   const Row line = scratch(width_ + Texels::kSide);
   for (int y = top_; y < bottom_; ++y) {
-    const rt::Point start = toTexels.map(rt::Point{left_ + 0.5, y + 0.5});
-    drawRow(row(y), line, sprite, paint, {start.x, toTexels.a, box.width}, {start.y, toTexels.b, box.height});
+    const rt::Point start = toTexels.map(rt::Point{fromX + 0.5, y + 0.5});
+    Axis across(start.x, toTexels.a, box.width), down(start.y, toTexels.b, box.height);
+    across.advance(left_ - fromX);
+    down.advance(left_ - fromX);
+    drawRow(row(y), line, sprite, paint, across, down);
   }
 }
 

@@ -17,8 +17,9 @@ class Painter {
 
   /// Fills the whole clip. The paint's matrix is not used.
   void fill(rt::Rgb color, const rt::Paint& paint) const;
-  /// The paint's matrix leads from the sprite's texels to pixels.
-  void draw(const Sprite& sprite, const rt::Paint& paint) const;
+  /// The paint's matrix leads from the sprite's texels to pixels. Each row is walked from the pixel at
+  /// `fromX` on, however much of it the clip leaves out, so that a pixel comes out the same in any clip.
+  void draw(const Sprite& sprite, const rt::Paint& paint, int fromX) const;
   /// Both images are the size of the clip.
   void drawThrough(rt::Image content, const rt::Image& mask) const;
 

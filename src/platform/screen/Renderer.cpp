@@ -1,9 +1,9 @@
 #include "platform/screen/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/graphics/Pixels.h"
-#include "platform/screen/Painter.h"
 
 namespace platform {
 namespace {
@@ -38,47 +38,13 @@ const rt::Fill* uprightFill(const rt::DrawCommand& command) {
 
 }  // namespace
 
-/// A sprite, a masked stretch, or else a plain box.
-struct Renderer::Step {
-  rt::Rect reach;  ///< the pixels it may touch
-  rt::Paint paint;
-  rt::Rgb color = 0;
-  const Sprite* sprite = nullptr;
-  Steps content, mask;
-
-  /// Nothing behind it shows in that box.
-  bool hides(const rt::Rect& box) const {
-    if (!mask.empty() || paint.alpha < 1 || reach.intersected(box) != box) return false;
-    return !sprite || sprite->isOpaqueIn(paint.matrix.inverted().map(box));
-  }
-
-  void draw(const Painter& whole) const {
-    const Painter painter = whole.within(reach);
-    if (painter.clip().empty()) return;
-    if (sprite) return painter.draw(*sprite, paint);
-    if (mask.empty()) return painter.fill(color, paint);
-    painter.drawThrough(layerOf(content, painter.clip()), layerOf(mask, painter.clip()));
-  }
-
-  static void drawAll(const Steps& steps, const Painter& painter) {
-    auto first = steps.end();
-    while (first != steps.begin() && !(--first)->hides(painter.clip())) continue;
-    std::for_each(first, steps.end(), [&](const Step& step) { step.draw(painter); });
-  }
-
-  static rt::Image layerOf(const Steps& steps, const rt::Rect& box) {
-    rt::Image layer = blankImage(box);
-    drawAll(steps, Painter(layer, box));
-    return layer;
-  }
-};
-
 Renderer::Renderer(rt::Rasteriser& rasteriser, const rt::Rect& visible, const rt::Rect& output)
     : output_(output),
       view_(fitted(visible, output)),
       picture_(snapped(view_.map(visible)).intersected(output)),
       sprites_(rasteriser, view_.a),
-      frame_(blankImage(output)) {}
+      frame_(blankImage(output)),
+      changed_(output, kStripHeight) {}
 
 const rt::Image& Renderer::draw(const rt::DrawList& list) {
   Steps steps{{.reach = output_, .color = 0x000000}};
@@ -86,12 +52,28 @@ const rt::Image& Renderer::draw(const rt::DrawList& list) {
   sprites_.beginFrame();
   paintFirstShown(list);
   plan(list, picture_, steps);
-  workers_.run(static_cast<std::size_t>(std::ceil(output_.height / kStripHeight)), [&](std::size_t index) {
-    const rt::Rect strip{0, static_cast<double>(index) * kStripHeight, output_.width, kStripHeight};
-    Step::drawAll(steps, Painter(frame_, strip.intersected(output_)));
+  changed_ = Damage(output_, kStripHeight);
+  if (std::exchange(whole_, false)) {
+    changed_.add(output_);
+  } else {
+    addChanges(shown_, steps, changed_);
+  }
+  std::vector<int> strips;
+  for (int strip = 0; strip < changed_.strips(); ++strip) {
+    if (!changed_.in(strip).empty()) strips.push_back(strip);
+  }
+  workers_.run(strips.size(), [&](std::size_t index) {
+    for (const rt::Rect& box : changed_.in(strips[index])) Step::drawAll(steps, Painter(frame_, box));
   });
+  shown_ = std::move(steps);
   sprites_.endFrame();
   return frame_;
+}
+
+rt::Image Renderer::paintedWhole() const {
+  rt::Image whole = blankImage(output_);
+  Step::drawAll(shown_, Painter(whole, output_));
+  return whole;
 }
 
 // Side by side, rather than one after another as the plan comes to them: a page that slides in before its
@@ -150,7 +132,8 @@ void Renderer::planPicture(const rt::DrawCommand& command, const rt::Rect& clip,
   } else {
     paint.matrix = matrix * rt::Matrix::scaling(1 / sprite.scale(), 1 / sprite.scale());
   }
-  steps.push_back({wholePixels(paint.matrix.map(sprite.box())).intersected(clip), paint, 0, &sprite});
+  steps.push_back(
+      {wholePixels(paint.matrix.map(sprite.box())).intersected(clip), paint, 0, &sprite, sprite.serial()});
 }
 
 }  // namespace platform

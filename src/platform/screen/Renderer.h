@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/graphics/MaskedStretch.h"
+#include "platform/screen/Damage.h"
 #include "platform/screen/SpriteCache.h"
 
 namespace platform {
 
-/// Turns a frame's commands into pixels: it plans what goes where, and then a few cores paint a strip each.
+/// Turns a frame's commands into pixels: it plans what goes where, finds what differs from the last plan, and
+/// then a few cores paint that again, a strip each.
 class Renderer {
  public:
   /// `visible` is the part of the stage that is fitted into the pixels of `output`, with black bars beside it
@@ -14,6 +16,12 @@ class Renderer {
 
   /// Opaque, and valid until the next is drawn.
   const rt::Image& draw(const rt::DrawList& list);
+  /// The pixels that the last `draw` changed.
+  const Damage& changed() const { return changed_; }
+  /// The next `draw` paints every pixel.
+  void invalidate() { whole_ = true; }
+  /// The last drawing, painted whole and afresh: the same pixels, or the renderer is wrong.
+  rt::Image paintedWhole() const;
 
   SpriteCache& sprites() { return sprites_; }
   const rt::Rect& output() const { return output_; }
@@ -23,9 +31,6 @@ class Renderer {
   const rt::Matrix& view() const { return view_; }
 
  private:
-  struct Step;
-  using Steps = std::vector<Step>;
-
   void paintFirstShown(const rt::DrawList& list);
   void plan(Commands commands, const rt::Rect& clip, Steps& steps);
   void planMasked(const MaskedStretch& stretch, const rt::Rect& clip, Steps& steps);
@@ -36,6 +41,9 @@ class Renderer {
   rt::Rect picture_;
   SpriteCache sprites_;
   rt::Image frame_;
+  Steps shown_;
+  Damage changed_;
+  bool whole_ = true;
   /// Strips painted at once. On fifteen cores, a frame's drawing at the 99th percentile fell from about 7 ms
   /// with four to 4.5 ms with eight.
   Workers workers_{8};

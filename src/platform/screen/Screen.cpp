@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Sdl.h"
 #include "runtime/Runtime.h"
@@ -18,9 +19,18 @@ bool Screen::show(const rt::DrawList& list) {
   const SDL_Surface& target = surface();
   if (shown_ == list && !renderer_->sprites().canImprove()) return false;
   const rt::Image& frame = renderer_->draw(list);
-  SDL_ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_RGB888, frame.pixels.data(), frame.width * 4,
-                    target.format->format, target.pixels, target.pitch);
-  SDL_UpdateWindowSurface(window_.get());
+  std::vector<SDL_Rect> rects;
+  for (const rt::Rect& box : renderer_->changed().boxes()) {
+    const SDL_Rect& rect = rects.emplace_back(static_cast<int>(box.x), static_cast<int>(box.y),
+                                              static_cast<int>(box.width), static_cast<int>(box.height));
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, &frame.pixels[rect.y * frame.width + rect.x],
+                      frame.width * 4, target.format->format,
+                      static_cast<std::uint8_t*>(target.pixels) + rect.y * target.pitch +
+                          rect.x * target.format->BytesPerPixel,
+                      target.pitch);
+  }
+  if (!rects.empty())
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
   shown_ = list;
   return true;
 }
@@ -64,6 +74,8 @@ SDL_Surface& Screen::surface() {
     renderer_.emplace(rasteriser_, visible_, output);
     invalidate();
   }
+  // A new surface of the same size has none of the old one's pixels.
+  if (std::exchange(pixels_, surface->pixels) != surface->pixels) invalidate();
   return *surface;
 }
 

@@ -43,8 +43,11 @@ class Screen {
   Screen(WindowPtr window, rt::Rasteriser& rasteriser, const rt::Rect& visible);
   ~Screen() = default;
 
-  /// The window has lost its picture; `show` will draw whatever it is given.
-  void invalidate() { shown_.reset(); }
+  /// The window has lost its picture; `show` will draw whatever it is given, and all of it.
+  void invalidate() {
+    shown_.reset();
+    renderer_->invalidate();
+  }
 
   WindowPtr window_;
   std::optional<Renderer> renderer_;
@@ -57,6 +60,7 @@ class Screen {
   rt::Rasteriser& rasteriser_;
   rt::Rect visible_;
   std::optional<rt::DrawList> shown_;
+  const void* pixels_ = nullptr;  ///< the window surface's, which SDL may make anew
   std::jthread tracing_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/screen/Sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 
@@ -34,6 +35,8 @@ Texels::Plain texelsAt(const rt::Image& image, int left, int top) {
 }  // namespace
 
 Sprite::Sprite(const rt::Picture& picture, double scale) : scale_(scale) {
+  static std::atomic<std::uint64_t> made = 0;
+  serial_ = ++made;
   const rt::Rect ink = wholePixels(rt::Matrix::scaling(scale, scale).map(picture.bounds()));
   if (ink.empty()) return;
   box_ = {ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};

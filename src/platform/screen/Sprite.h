@@ -36,6 +36,8 @@ class Sprite {
   void paintBands(int first, int end, rt::PartPainter& painter);
 
   double scale() const { return scale_; }
+  /// Unique to this sprite among all that were ever made: an address may be reused once a sprite is gone.
+  std::uint64_t serial() const { return serial_; }
   /// In texels from the picture's origin. Its rim is clear, which gives a turned sprite smooth edges.
   const rt::Rect& box() const { return box_; }
   const Tile& tile(int column, int row) const { return tiles_[row * columns_ + column]; }
@@ -45,6 +47,7 @@ class Sprite {
 
  private:
   double scale_;
+  std::uint64_t serial_;
   rt::Rect box_;
   int columns_ = 0, rows_ = 0, rowsInBand_ = 1;
   void takeBand(int band, const rt::Image& image);
