@@ -98,6 +98,20 @@ TEST_F(Repaint, EveryFrameComesOutAsAWholeRepaint) {
                 return still + masked(put(box, Matrix::translation(20, 20)),
                                       put(green, Matrix::translation(30 + i * 6.5, 60)));
               })},
+      // What stands still is kept as finished pixels, in runs between the steps that move, and its
+      // translucent steps are painted again where they meet.
+      {"still runs between moving steps",
+       moving(36,
+              [&](int i) {
+                const double scroll = i < 24 ? i * 1.7 : 40;
+                const auto tint =
+                    i >= 14 && i < 20 ? rt::ColorTransform::tint(0x0000ff, i * 0.1f) : rt::ColorTransform{};
+                return put(sky) + put(backdrop, Matrix::translation(0, scroll - 40)) + put(panel, turned) +
+                       put(red, Matrix::translation(70, 60)) + put(green, Matrix::translation(95, 70), tint) +
+                       masked(put(red, Matrix::translation(150, 150)), put(backdrop)) +
+                       put(red, Matrix::placement({30 + i * 4.3, 120}, i * 9, 0.5, 0.5)) +
+                       put(panel, Matrix::translation(100, 180));
+              })},
       {"a mask of a mask", moving(4,
                                   [&](int i) {
                                     return put(sky) +

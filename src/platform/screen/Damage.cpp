@@ -27,54 +27,44 @@ std::size_t hashOf(const Step& step) {
   return hash;
 }
 
-/// Calls `unmatched` for each step of either list outside a common sequence of the two, each at most once.
-void matchInOrder(std::span<const Step> before, std::span<const Step> now,
-                  const std::function<void(const Step&)>& unmatched) {
-  if (before.size() * now.size() <= kMostCells) {
-    // The longest common sequence, from the ends backwards.
-    const std::size_t columns = now.size() + 1;
-    std::vector<std::uint16_t> longest((before.size() + 1) * columns);
-    for (std::size_t i = before.size(); i-- > 0;) {
-      for (std::size_t j = now.size(); j-- > 0;) {
-        longest[i * columns + j] =
-            before[i] == now[j] ? longest[(i + 1) * columns + j + 1] + 1
-                                : std::max(longest[(i + 1) * columns + j], longest[i * columns + j + 1]);
-      }
+/// Matches the two in the longest common sequence, found from the ends backwards.
+void matchBest(std::span<const Step> before, std::span<const Step> now, std::span<int> matches, int offset) {
+  const std::size_t columns = now.size() + 1;
+  std::vector<std::uint16_t> longest((before.size() + 1) * columns);
+  for (std::size_t i = before.size(); i-- > 0;) {
+    for (std::size_t j = now.size(); j-- > 0;) {
+      longest[i * columns + j] = before[i] == now[j]
+                                     ? longest[(i + 1) * columns + j + 1] + 1
+                                     : std::max(longest[(i + 1) * columns + j], longest[i * columns + j + 1]);
     }
-    std::size_t i = 0, j = 0;
-    while (i < before.size() && j < now.size()) {
-      if (before[i] == now[j]) {
-        ++i, ++j;
-      } else if (longest[(i + 1) * columns + j] >= longest[i * columns + j + 1]) {
-        unmatched(before[i++]);
-      } else {
-        unmatched(now[j++]);
-      }
-    }
-    for (; i < before.size(); ++i) unmatched(before[i]);
-    for (; j < now.size(); ++j) unmatched(now[j]);
-    return;
   }
+  for (std::size_t i = 0, j = 0; i < before.size() && j < now.size();) {
+    if (before[i] == now[j]) {
+      matches[j++] = static_cast<int>(offset + i++);
+    } else if (longest[(i + 1) * columns + j] >= longest[i * columns + j + 1]) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+}
+
+/// Matches each step of `now` with the first equal one of `before` after the last match.
+void matchGreedily(std::span<const Step> before, std::span<const Step> now, std::span<int> matches,
+                   int offset) {
   std::unordered_multimap<std::size_t, std::size_t> places;
   for (std::size_t i = 0; i < before.size(); ++i) places.emplace(hashOf(before[i]), i);
-  std::vector<bool> matched(before.size());
-  std::size_t next = 0;  // in `before`, past the last match
-  for (const Step& step : now) {
+  std::size_t next = 0;
+  for (std::size_t j = 0; j < now.size(); ++j) {
     std::size_t found = before.size();
-    const auto [from, to] = places.equal_range(hashOf(step));
+    const auto [from, to] = places.equal_range(hashOf(now[j]));
     for (auto place = from; place != to; ++place) {
-      if (place->second >= next && place->second < found && before[place->second] == step)
+      if (place->second >= next && place->second < found && before[place->second] == now[j])
         found = place->second;
     }
-    if (found == before.size()) {
-      unmatched(step);
-      continue;
-    }
-    matched[found] = true;
+    if (found == before.size()) continue;
+    matches[j] = static_cast<int>(offset + found);
     next = found + 1;
-  }
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    if (!matched[i]) unmatched(before[i]);
   }
 }
 
@@ -135,15 +125,45 @@ std::vector<rt::Rect> Damage::boxes() const {
   return all;
 }
 
-void addChanges(const Steps& before, const Steps& now, Damage& damage) {
+std::vector<int> matchInOrder(const Steps& before, const Steps& now) {
+  std::vector<int> matches(now.size(), -1);
   std::size_t first = 0, last = 0;
-  while (first < std::min(before.size(), now.size()) && before[first] == now[first]) ++first;
+  while (first < std::min(before.size(), now.size()) && before[first] == now[first]) {
+    matches[first] = static_cast<int>(first);
+    ++first;
+  }
   while (last < std::min(before.size(), now.size()) - first &&
-         before[before.size() - 1 - last] == now[now.size() - 1 - last])
+         before[before.size() - 1 - last] == now[now.size() - 1 - last]) {
     ++last;
-  matchInOrder(std::span(before).subspan(first, before.size() - first - last),
-               std::span(now).subspan(first, now.size() - first - last),
-               [&](const Step& step) { damage.add(step.reach); });
+    matches[now.size() - last] = static_cast<int>(before.size() - last);
+  }
+  const auto middle = std::span(before).subspan(first, before.size() - first - last);
+  const auto newMiddle = std::span(now).subspan(first, now.size() - first - last);
+  const auto middleMatches = std::span(matches).subspan(first, newMiddle.size());
+  if (middle.size() * newMiddle.size() <= kMostCells) {
+    matchBest(middle, newMiddle, middleMatches, static_cast<int>(first));
+  } else {
+    matchGreedily(middle, newMiddle, middleMatches, static_cast<int>(first));
+  }
+  return matches;
+}
+
+void addChanges(const Steps& before, const Steps& now, const std::vector<int>& matches, Damage& damage) {
+  std::vector<bool> kept(before.size());
+  for (std::size_t j = 0; j < now.size(); ++j) {
+    if (matches[j] < 0) {
+      damage.add(now[j].reach);
+    } else {
+      kept[matches[j]] = true;
+    }
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!kept[i]) damage.add(before[i].reach);
+  }
+}
+
+void addChanges(const Steps& before, const Steps& now, Damage& damage) {
+  addChanges(before, now, matchInOrder(before, now), damage);
 }
 
 }  // namespace platform

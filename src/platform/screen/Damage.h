@@ -26,7 +26,11 @@ class Damage {
   std::vector<std::vector<rt::Rect>> strips_;
 };
 
-/// Adds the reach of each step that the one list has and the other has not, as they are matched in order.
+/// For each step of `now`, the index of the equal step of `before` that it is matched with, or -1. Matches
+/// keep the order of both lists.
+std::vector<int> matchInOrder(const Steps& before, const Steps& now);
+/// Adds the reach of each step that the one list has and the other has not.
+void addChanges(const Steps& before, const Steps& now, const std::vector<int>& matches, Damage& damage);
 void addChanges(const Steps& before, const Steps& now, Damage& damage);
 
 }  // namespace platform

@@ -44,7 +44,8 @@ Renderer::Renderer(rt::Rasteriser& rasteriser, const rt::Rect& visible, const rt
       picture_(snapped(view_.map(visible)).intersected(output)),
       sprites_(rasteriser, view_.a),
       frame_(blankImage(output)),
-      changed_(output, kStripHeight) {}
+      changed_(output, kStripHeight),
+      layers_(output, kStripHeight) {}
 
 const rt::Image& Renderer::draw(const rt::DrawList& list) {
   Steps steps{{.reach = output_, .color = 0x000000}};
@@ -52,18 +53,20 @@ const rt::Image& Renderer::draw(const rt::DrawList& list) {
   sprites_.beginFrame();
   paintFirstShown(list);
   plan(list, picture_, steps);
+  const std::vector<int> matches = matchInOrder(shown_, steps);
   changed_ = Damage(output_, kStripHeight);
   if (std::exchange(whole_, false)) {
     changed_.add(output_);
   } else {
-    addChanges(shown_, steps, changed_);
+    addChanges(shown_, steps, matches, changed_);
   }
+  layers_.follow(steps, matches, workers_);
   std::vector<int> strips;
   for (int strip = 0; strip < changed_.strips(); ++strip) {
     if (!changed_.in(strip).empty()) strips.push_back(strip);
   }
   workers_.run(strips.size(), [&](std::size_t index) {
-    for (const rt::Rect& box : changed_.in(strips[index])) Step::drawAll(steps, Painter(frame_, box));
+    for (const rt::Rect& box : changed_.in(strips[index])) layers_.paint(steps, frame_, box);
   });
   shown_ = std::move(steps);
   sprites_.endFrame();

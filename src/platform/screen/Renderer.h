@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/graphics/MaskedStretch.h"
-#include "platform/screen/Damage.h"
+#include "platform/screen/Layers.h"
 #include "platform/screen/SpriteCache.h"
 
 namespace platform {
 
 /// Turns a frame's commands into pixels: it plans what goes where, finds what differs from the last plan, and
-/// then a few cores paint that again, a strip each.
+/// then a few cores paint that again, a strip each, over what stands still and under it.
 class Renderer {
  public:
   /// `visible` is the part of the stage that is fitted into the pixels of `output`, with black bars beside it
@@ -44,6 +44,7 @@ class Renderer {
   Steps shown_;
   Damage changed_;
   bool whole_ = true;
+  Layers layers_;
   /// Strips painted at once. On fifteen cores, a frame's drawing at the 99th percentile fell from about 7 ms
   /// with four to 4.5 ms with eight.
   Workers workers_{8};

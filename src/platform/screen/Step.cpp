@@ -1,6 +1,7 @@
 #include "platform/screen/Step.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/graphics/Pixels.h"
 
@@ -9,6 +10,17 @@ namespace platform {
 bool Step::hides(const rt::Rect& box) const {
   if (!mask.empty() || paint.alpha < 1 || reach.intersected(box) != box) return false;
   return !sprite || sprite->isOpaqueIn(paint.matrix.inverted().map(box));
+}
+
+double Step::cost() const {
+  const double area = reach.width * reach.height;
+  if (!mask.empty()) return 4 * area;
+  if (!sprite) return area / 2;
+  // Each pixel one texel, or else filtered from four.
+  const rt::Matrix& m = paint.matrix;
+  const bool copied = m.b == 0 && m.c == 0 && std::abs(m.a) == 1 && std::abs(m.d) == 1 &&
+                      m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+  return (copied ? 1 : 4) * area;
 }
 
 void Step::draw(const Painter& whole) const {

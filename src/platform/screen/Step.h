@@ -21,6 +21,8 @@ struct Step {
 
   /// Nothing behind it shows in that box.
   bool hides(const rt::Rect& box) const;
+  /// About how long it takes to paint, in passes over its reach.
+  double cost() const;
   void draw(const Painter& whole) const;
   /// Paints the same pixels as the other, whichever frame planned it.
   bool operator==(const Step& other) const;
