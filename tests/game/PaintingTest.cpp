@@ -24,7 +24,7 @@ class ProvingScreen : public platform::OffscreenScreen {
     frames_ = game.framePassed.listen([this, &game] {
       game.runtime().record(list_);
       if (list_ == drawn_) return;
-      const rt::Image& shown = renderer_->draw(list_);
+      const rt::Image shown = platform::copyOf(renderer_->draw(list_));
       const rt::Image whole = renderer_->paintedWhole();
       std::size_t apart = 0;
       for (std::size_t i = 0; i < whole.pixels.size(); ++i) apart += shown.pixels[i] != whole.pixels[i];

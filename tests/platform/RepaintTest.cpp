@@ -34,7 +34,7 @@ class Repaint : public testing::Test {
   /// Draws each frame as a window would, and holds it to a whole repaint of the same plan.
   void play(Renderer& renderer, const std::vector<rt::DrawList>& frames, const std::string& name) {
     for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-      const rt::Image& drawn = renderer.draw(frames[frame]);
+      const rt::Image drawn = copyOf(renderer.draw(frames[frame]));
       const rt::Image whole = renderer.paintedWhole();
       std::size_t apart = 0;
       for (std::size_t i = 0; i < whole.pixels.size(); ++i) apart += drawn.pixels[i] != whole.pixels[i];

@@ -25,6 +25,14 @@ rt::Rect boxOf(const rt::Image& image) {
           static_cast<double>(image.height)};
 }
 
+rt::Image copyOf(const PixelView& view) {
+  rt::Image image{view.left, view.top, view.width, view.height};
+  image.pixels.reserve(static_cast<std::size_t>(view.width) * view.height);
+  for (int y = view.top; y < view.top + view.height; ++y)
+    image.pixels.insert(image.pixels.end(), view.row(y) + view.left, view.row(y) + view.left + view.width);
+  return image;
+}
+
 std::vector<std::uint32_t> withStraightAlpha(const rt::Image& image) {
   std::vector<std::uint32_t> pixels = image.pixels;
   for (std::uint32_t& pixel : pixels) {

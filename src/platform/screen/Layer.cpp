@@ -102,12 +102,11 @@ Row Layer::row(int y, int left, int width) const {
           static_cast<std::size_t>(width)};
 }
 
-void Layer::paint(rt::Image& frame, const rt::Rect& box, std::span<const Step> steps) const {
+void Layer::paint(PixelView frame, const rt::Rect& box, std::span<const Step> steps) const {
   const auto layRows = [&](int top, int bottom, int from, int to, bool over) {
     for (int y = top; y < bottom; ++y) {
       const Row own = row(y, from, to - from);
-      const Row target(&frame.pixels[std::size_t(y - frame.top) * frame.width + (from - frame.left)],
-                       own.size());
+      const Row target(frame.row(y) + from, own.size());
       if (over) {
         layOver(target, own.data());
       } else {

@@ -32,7 +32,7 @@ class Layer {
 
   /// Its pixels in that box, laid over the frame's unless it is a back. `steps` equal those held and are of
   /// this frame.
-  void paint(rt::Image& frame, const rt::Rect& box, std::span<const Step> steps) const;
+  void paint(PixelView frame, const rt::Rect& box, std::span<const Step> steps) const;
   /// Nothing of the frame shows through it in that box.
   bool hides(const rt::Rect& box) const;
 

@@ -96,7 +96,7 @@ Layers::Kept& Layers::layerFor(const Steps& run, Layer::Kind kind, std::vector<K
   return chosen;
 }
 
-void Layers::paint(const Steps& steps, rt::Image& frame, const rt::Rect& box) const {
+void Layers::paint(const Steps& steps, PixelView frame, const rt::Rect& box) const {
   // From the last part that hides the box, and within it from its last step that does.
   std::size_t part = parts_.size(), first = 0;
   while (part-- > 0) {

@@ -16,7 +16,7 @@ class Layers {
   /// layers up to date.
   void follow(const Steps& steps, const std::vector<int>& matches, Workers& workers);
   /// That box of the frame, from the layers and the steps between them.
-  void paint(const Steps& steps, rt::Image& frame, const rt::Rect& box) const;
+  void paint(const Steps& steps, PixelView frame, const rt::Rect& box) const;
 
  private:
   /// Steps from `begin` to `end`, painted from `layer` unless it is null.

@@ -1,5 +1,7 @@
 #include "platform/screen/OffscreenScreen.h"
 
+#include "platform/graphics/Pixels.h"
+
 namespace platform {
 
 OffscreenScreen::OffscreenScreen(rt::Rasteriser& rasteriser, int width, int height, const rt::Rect& visible)
@@ -8,9 +10,9 @@ OffscreenScreen::OffscreenScreen(rt::Rasteriser& rasteriser, int width, int heig
 rt::Image OffscreenScreen::capture(const rt::DrawList& list) {
   invalidate();
   for (;;) {
-    const rt::Image& frame = renderer_->draw(list);
+    const PixelView frame = renderer_->draw(list);
     renderer_->sprites().awaitSharpening();
-    if (!renderer_->sprites().canImprove()) return frame;
+    if (!renderer_->sprites().canImprove()) return copyOf(frame);
   }
 }
 

@@ -104,7 +104,7 @@ void drawRow(Row target, Row line, const Sprite& sprite, const rt::Paint& paint,
 
 }  // namespace
 
-Painter::Painter(rt::Image& target, const rt::Rect& clip)
+Painter::Painter(PixelView target, const rt::Rect& clip)
     : target_(target),
       clip_(clip),
       left_(static_cast<int>(clip.x)),
@@ -112,9 +112,7 @@ Painter::Painter(rt::Image& target, const rt::Rect& clip)
       width_(static_cast<int>(clip.width)),
       bottom_(static_cast<int>(clip.bottom())) {}
 
-Row Painter::row(int y) const {
-  return Row(target_.pixels).subspan((y - target_.top) * target_.width + left_ - target_.left, width_);
-}
+Row Painter::row(int y) const { return {target_.row(y) + left_, static_cast<std::size_t>(width_)}; }
 
 Row Painter::scratch(std::size_t size) const {
   if (scratch_.size() < size) scratch_.resize(size);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/graphics/Blending.h"
+#include "platform/graphics/Pixels.h"
 #include "platform/screen/Sprite.h"
 
 namespace platform {
@@ -10,7 +11,7 @@ namespace platform {
 /// Draws over the pixels of an image, and only inside a box of them.
 class Painter {
  public:
-  Painter(rt::Image& target, const rt::Rect& clip);
+  Painter(PixelView target, const rt::Rect& clip);
 
   const rt::Rect& clip() const { return clip_; }
   Painter within(const rt::Rect& box) const { return {target_, box.intersected(clip_)}; }
@@ -29,7 +30,7 @@ class Painter {
   /// Pixels to work in, kept from one call to the next: a frame draws hundreds of sprites into each strip.
   Row scratch(std::size_t size) const;
 
-  rt::Image& target_;
+  PixelView target_;
   rt::Rect clip_;
   int left_, top_, width_, bottom_;
   mutable std::vector<std::uint32_t> scratch_;

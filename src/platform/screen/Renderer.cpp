@@ -44,10 +44,19 @@ Renderer::Renderer(rt::Rasteriser& rasteriser, const rt::Rect& visible, const rt
       picture_(snapped(view_.map(visible)).intersected(output)),
       sprites_(rasteriser, view_.a),
       frame_(blankImage(output)),
+      target_(frame_),
       changed_(output, kStripHeight),
       layers_(output, kStripHeight) {}
 
-const rt::Image& Renderer::draw(const rt::DrawList& list) {
+void Renderer::paintInto(PixelView pixels) {
+  const bool own = pixels.pixels == nullptr;
+  if (own ? !frame_.pixels.empty() : pixels == target_) return;
+  frame_ = own ? blankImage(output_) : rt::Image{};
+  target_ = own ? PixelView(frame_) : pixels;
+  whole_ = true;
+}
+
+PixelView Renderer::draw(const rt::DrawList& list) {
   Steps steps{{.reach = output_, .color = 0x000000}};
   steps.reserve(list.size() + 1);
   sprites_.beginFrame();
@@ -66,11 +75,11 @@ const rt::Image& Renderer::draw(const rt::DrawList& list) {
     if (!changed_.in(strip).empty()) strips.push_back(strip);
   }
   workers_.run(strips.size(), [&](std::size_t index) {
-    for (const rt::Rect& box : changed_.in(strips[index])) layers_.paint(steps, frame_, box);
+    for (const rt::Rect& box : changed_.in(strips[index])) layers_.paint(steps, target_, box);
   });
   shown_ = std::move(steps);
   sprites_.endFrame();
-  return frame_;
+  return target_;
 }
 
 rt::Image Renderer::paintedWhole() const {

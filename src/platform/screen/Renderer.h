@@ -15,7 +15,10 @@ class Renderer {
   Renderer(rt::Rasteriser& rasteriser, const rt::Rect& visible, const rt::Rect& output);
 
   /// Opaque, and valid until the next is drawn.
-  const rt::Image& draw(const rt::DrawList& list);
+  PixelView draw(const rt::DrawList& list);
+  /// From now on it paints into those pixels, which keep what it painted from one frame to the next, and
+  /// first paints them whole. Without any, it paints into its own.
+  void paintInto(PixelView pixels);
   /// The pixels that the last `draw` changed.
   const Damage& changed() const { return changed_; }
   /// The next `draw` paints every pixel.
@@ -40,7 +43,8 @@ class Renderer {
   rt::Matrix view_;
   rt::Rect picture_;
   SpriteCache sprites_;
-  rt::Image frame_;
+  rt::Image frame_;  ///< unless it paints into another's
+  PixelView target_;
   Steps shown_;
   Damage changed_;
   bool whole_ = true;

@@ -18,13 +18,14 @@ Screen::Screen(WindowPtr window, rt::Rasteriser& rasteriser, const rt::Rect& vis
 bool Screen::show(const rt::DrawList& list) {
   const SDL_Surface& target = surface();
   if (shown_ == list && !renderer_->sprites().canImprove()) return false;
-  const rt::Image& frame = renderer_->draw(list);
+  const PixelView frame = renderer_->draw(list);
   std::vector<SDL_Rect> rects;
   for (const rt::Rect& box : renderer_->changed().boxes()) {
     const SDL_Rect& rect = rects.emplace_back(static_cast<int>(box.x), static_cast<int>(box.y),
                                               static_cast<int>(box.width), static_cast<int>(box.height));
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, &frame.pixels[rect.y * frame.width + rect.x],
-                      frame.width * 4, target.format->format,
+    if (frame.pixels == target.pixels) continue;
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, frame.row(rect.y) + rect.x, frame.stride * 4,
+                      target.format->format,
                       static_cast<std::uint8_t*>(target.pixels) + rect.y * target.pitch +
                           rect.x * target.format->BytesPerPixel,
                       target.pitch);
@@ -76,6 +77,11 @@ SDL_Surface& Screen::surface() {
   }
   // A new surface of the same size has none of the old one's pixels.
   if (std::exchange(pixels_, surface->pixels) != surface->pixels) invalidate();
+  // Ours are the same, but for an alpha that the window does not read: so they are painted there.
+  const bool same = surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0;
+  renderer_->paintInto(same ? PixelView(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                                        surface->pitch / 4)
+                            : PixelView());
   return *surface;
 }
 
