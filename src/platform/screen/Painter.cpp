@@ -102,6 +102,58 @@ void drawRow(Row target, Row line, const Sprite& sprite, const rt::Paint& paint,
   layOn();
 }
 
+/// The same as `drawRow` where each pixel is one texel, `step` texels right of the last, with no filtering.
+/// An opaque tile is read straight into the row when nothing is to be done to it.
+void drawCopiedRow(Row target, Row line, const Sprite& sprite, const rt::Paint& paint, int texelX, int step,
+                   int texelY) {
+  constexpr int kSide = Sprite::kTileSide;
+  const auto width = static_cast<int>(sprite.box().width), height = static_cast<int>(sprite.box().height);
+  if (texelY < 0 || texelY >= height) return;
+  const bool asTheyAre = paint.alpha >= 1 && paint.color == rt::ColorTransform{};
+  const int end = std::min(static_cast<int>(target.size()), step > 0 ? width - texelX : texelX + 1);
+  int x = std::max(0, step > 0 ? -texelX : texelX - width + 1), inkedFrom = x;
+  bool opaque = true;
+  const auto layOn = [&] {
+    if (inkedFrom == x) return;
+    const Row inked = line.subspan(inkedFrom, x - inkedFrom);
+    tintAndFade(paint, inked);
+    if (opaque && paint.alpha >= 1) {
+      std::ranges::copy(inked, &target[inkedFrom]);
+    } else {
+      layOver(target.subspan(inkedFrom, inked.size()), inked.data());
+    }
+  };
+  while (x < end) {
+    const int at = texelX + step * x, inTile = at % kSide;
+    const int count = std::min(step > 0 ? kSide - inTile : inTile + 1, end - x);
+    const Sprite::Tile& tile = sprite.tile(at / kSide, texelY / kSide);
+    const bool straight = tile.opaque && asTheyAre;
+    if (tile.isClear() || straight) {
+      layOn();
+      inkedFrom = x + count;
+      opaque = true;
+    }
+    if (!tile.isClear()) {
+      opaque &= tile.opaque;
+      const Row read = (straight ? target : line).subspan(x, count);
+      if (tile.isPlain()) {
+        std::ranges::fill(read, tile.color);
+      } else {
+        const Texels texels = sprite.texelsOf(tile);
+        const std::uint8_t* name = &texels.names()[texelY % kSide * Texels::kSide + inTile];
+        for (std::uint32_t& pixel : read) {
+          pixel = texels.colors()[*name];
+          name += step;
+        }
+      }
+    }
+    x += count;
+  }
+  layOn();
+}
+
+bool isWhole(double value) { return value == std::floor(value); }
+
 }  // namespace
 
 Painter::Painter(PixelView target, const rt::Rect& clip)
@@ -139,8 +191,16 @@ void Painter::draw(const Sprite& sprite, const rt::Paint& paint, int fromX) cons
   if (toTexels.magnification() > kLongestStep) return;
 
   const Row line = scratch(width_ + Texels::kSide);
+  const bool copied =
+      toTexels.b == 0 && toTexels.c == 0 && std::abs(toTexels.a) == 1 && std::abs(toTexels.d) == 1;
   for (int y = top_; y < bottom_; ++y) {
     const rt::Point start = toTexels.map(rt::Point{fromX + 0.5, y + 0.5});
+    if (copied && isWhole(start.x) && isWhole(start.y)) {
+      const auto step = static_cast<int>(toTexels.a);
+      drawCopiedRow(row(y), line, sprite, paint, static_cast<int>(start.x) + step * (left_ - fromX), step,
+                    static_cast<int>(start.y));
+      continue;
+    }
     Axis across(start.x, toTexels.a, box.width), down(start.y, toTexels.b, box.height);
     across.advance(left_ - fromX);
     down.advance(left_ - fromX);
