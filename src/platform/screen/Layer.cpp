@@ -139,15 +139,20 @@ void Layer::paint(PixelView frame, const rt::Rect& box, std::span<const Step> st
 }
 
 bool Layer::hides(const rt::Rect& box) const {
-  if (kind_ == Kind::Back) return true;
+  const std::vector<bool> hidden = hiddenColumns(box);
+  return std::ranges::all_of(hidden, [](bool each) { return each; });
+}
+
+std::vector<bool> Layer::hiddenColumns(const rt::Rect& box) const {
   const auto column = [&](double x) { return (static_cast<int>(x) - left_) / kCellWidth; };
   const auto cellRow = [&](double y) { return (static_cast<int>(y) - top_) / kCellHeight; };
+  std::vector<bool> hidden(column(box.right() - 1) - column(box.x) + 1, true);
+  if (kind_ == Kind::Back) return hidden;
   for (int row = cellRow(box.y); row <= cellRow(box.bottom() - 1); ++row) {
-    for (int cell = column(box.x); cell <= column(box.right() - 1); ++cell) {
-      if (cover_[row * columns_ + cell] != Cover::Opaque) return false;
-    }
+    for (std::size_t each = 0; each < hidden.size(); ++each)
+      hidden[each] = hidden[each] && cover_[row * columns_ + column(box.x) + each] == Cover::Opaque;
   }
-  return true;
+  return hidden;
 }
 
 }  // namespace platform

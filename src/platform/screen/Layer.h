@@ -35,11 +35,14 @@ class Layer {
   void paint(PixelView frame, const rt::Rect& box, std::span<const Step> steps) const;
   /// Nothing of the frame shows through it in that box.
   bool hides(const rt::Rect& box) const;
+  /// Of each column of cells that the box meets, from the left, whether nothing shows through it there.
+  std::vector<bool> hiddenColumns(const rt::Rect& box) const;
+
+  static constexpr int kCellWidth = 16, kCellHeight = 8;
 
  private:
   /// How a cell is laid over the frame.
   enum class Cover : std::uint8_t { Clear, Opaque, OneStep, Steps };
-  static constexpr int kCellWidth = 16, kCellHeight = 8;
 
   /// The cells that the box touches, whole: their cover is known only of all their pixels.
   rt::Rect cellsAround(const rt::Rect& box) const;

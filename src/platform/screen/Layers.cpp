@@ -1,6 +1,7 @@
 #include "platform/screen/Layers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace platform {
@@ -61,6 +62,8 @@ std::vector<Layers::Part> Layers::runsToKeep(const Steps& steps) const {
     std::size_t end = begin;
     double cost = 0, area = 0;
     while (end < steps.size() && stillFor_[end] >= kStillFrames) {
+      // What it hides costs nothing.
+      if (steps[end].hides(output_)) cost = area = 0;
       cost += steps[end].cost();
       area += steps[end].reach.width * steps[end].reach.height;
       ++end;
@@ -97,12 +100,36 @@ Layers::Kept& Layers::layerFor(const Steps& run, Layer::Kind kind, std::vector<K
 }
 
 void Layers::paint(const Steps& steps, PixelView frame, const rt::Rect& box) const {
+  // Nothing is painted beneath a layer where it hides whole cells: the box goes in runs of cells hidden
+  // alike.
+  std::vector<std::size_t> lowest;
+  for (std::size_t part = parts_.size(); part-- > 1;) {
+    if (!parts_[part].layer) continue;
+    const std::vector<bool> hidden = parts_[part].layer->hiddenColumns(box);
+    lowest.resize(hidden.size());
+    for (std::size_t column = 0; column < hidden.size(); ++column) {
+      if (hidden[column] && lowest[column] == 0) lowest[column] = part;
+    }
+  }
+  if (lowest.empty()) return paintFrom(0, steps, frame, box);
+  const double cells = output_.x + std::floor((box.x - output_.x) / Layer::kCellWidth) * Layer::kCellWidth;
+  for (std::size_t column = 0; column < lowest.size();) {
+    std::size_t end = column;
+    while (end < lowest.size() && lowest[end] == lowest[column]) ++end;
+    const double left = std::max(box.x, cells + column * Layer::kCellWidth);
+    const double right = std::min(box.right(), cells + end * Layer::kCellWidth);
+    paintFrom(lowest[column], steps, frame, {left, box.y, right - left, box.height});
+    column = end;
+  }
+}
+
+void Layers::paintFrom(std::size_t lowest, const Steps& steps, PixelView frame, const rt::Rect& box) const {
   // From the last part that hides the box, and within it from its last step that does.
   std::size_t part = parts_.size(), first = 0;
-  while (part-- > 0) {
+  while (part-- > lowest) {
     const Part& each = parts_[part];
     if (each.layer) {
-      if (!each.layer->hides(box)) continue;
+      if (part > lowest && !each.layer->hides(box)) continue;
       first = each.begin;
       break;
     }
@@ -112,6 +139,7 @@ void Layers::paint(const Steps& steps, PixelView frame, const rt::Rect& box) con
       --first;
       break;
     }
+    if (part == lowest) break;
   }
   const Painter painter(frame, box);
   for (; part < parts_.size(); ++part) {

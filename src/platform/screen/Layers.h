@@ -29,6 +29,8 @@ class Layers {
     int unusedFor = 0;
   };
 
+  /// From the part `lowest` on, which hides the box unless it is the first.
+  void paintFrom(std::size_t lowest, const Steps& steps, PixelView frame, const rt::Rect& box) const;
   /// The runs of still steps worth a layer.
   std::vector<Part> runsToKeep(const Steps& steps) const;
   /// The free layer that holds most of that run, or a new one.
