@@ -3,36 +3,83 @@
 #include <algorithm>
 #include <cstring>
 
+// Where the processor has AVX2, the lay-over takes eight pixels at a time, in wider registers that the code
+// around it does not pass about: so no calling convention changes.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace platform {
 namespace {
 
 // The compiler turns these into whatever vector registers the processor has.
-using Four [[gnu::vector_size(16)]] = std::uint32_t;
-using Bytes [[gnu::vector_size(16)]] =
-    std::uint16_t;  ///< every other byte of four pixels, with room to multiply
+template <int kPixels>
+struct Lanes {
+  using Pixels [[gnu::vector_size(4 * kPixels)]] = std::uint32_t;
+  using Bytes [[gnu::vector_size(4 * kPixels)]] = std::uint16_t;  ///< every other byte, with room to multiply
+};
+using Four = Lanes<4>::Pixels;
+using Eight = Lanes<8>::Pixels;
 using Integers [[gnu::vector_size(16)]] = std::int32_t;
 using Reals [[gnu::vector_size(16)]] = float;
 
-Bytes evenBytes(Four pixels) { return Bytes(pixels) & 0xff; }
-Bytes oddBytes(Four pixels) { return Bytes(pixels) >> 8; }
+template <class Pixels>
+using BytesOf = typename Lanes<sizeof(Pixels) / 4>::Bytes;
+
+template <class Pixels>
+[[gnu::always_inline]] inline BytesOf<Pixels> evenBytes(Pixels pixels) {
+  return BytesOf<Pixels>(pixels) & 0xff;
+}
+template <class Pixels>
+[[gnu::always_inline]] inline BytesOf<Pixels> oddBytes(Pixels pixels) {
+  return BytesOf<Pixels>(pixels) >> 8;
+}
 /// A number for each pixel, beside both of its bytes.
-Bytes spread(Four numbers) { return Bytes(numbers | numbers << 16); }
+template <class Pixels>
+[[gnu::always_inline]] inline BytesOf<Pixels> spread(Pixels numbers) {
+  return BytesOf<Pixels>(numbers | numbers << 16);
+}
 /// From bytes that are 256 times too large.
-Four joined(Bytes even, Bytes odd) { return Four(even >> 8 | (odd & 0xff00)); }
+template <class Pixels>
+[[gnu::always_inline]] inline Pixels joined(BytesOf<Pixels> even, BytesOf<Pixels> odd) {
+  return Pixels(even >> 8 | (odd & 0xff00));
+}
 
 /// Times `factors` / 255.
-Four scaled(Four pixels, Four factors) {
-  const auto scale = [by = spread(factors)](Bytes bytes) {
-    const Bytes product = bytes * by + 128;
+template <class Pixels>
+[[gnu::always_inline]] inline Pixels scaled(Pixels pixels, Pixels factors) {
+  const auto scale = [by = spread(factors)](BytesOf<Pixels> bytes) {
+    const BytesOf<Pixels> product = bytes * by + 128;
     return product + (product >> 8);
   };
-  return joined(scale(evenBytes(pixels)), scale(oddBytes(pixels)));
+  return joined<Pixels>(scale(evenBytes(pixels)), scale(oddBytes(pixels)));
 }
 
 /// `shares` / 256 of the way.
-Four mixed(Four from, Four to, Four shares) {
-  const auto mix = [share = spread(shares)](Bytes a, Bytes b) { return (a << 8) + (b - a) * share + 128; };
-  return joined(mix(evenBytes(from), evenBytes(to)), mix(oddBytes(from), oddBytes(to)));
+template <class Pixels>
+[[gnu::always_inline]] inline Pixels mixed(Pixels from, Pixels to, Pixels shares) {
+  const auto mix = [share = spread(shares)](BytesOf<Pixels> a, BytesOf<Pixels> b) {
+    return (a << 8) + (b - a) * share + 128;
+  };
+  return joined<Pixels>(mix(evenBytes(from), evenBytes(to)), mix(oddBytes(from), oddBytes(to)));
+}
+
+template <class Pixels>
+[[gnu::always_inline]] inline Pixels laidOver(Pixels back, Pixels over) {
+  return over + scaled(back, ~over >> 24);
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+[[gnu::target("avx2")]] void layOverEight(Row pixels, const std::uint32_t* front) {
+  for (std::size_t i = 0; i + 8 <= pixels.size(); i += 8) {
+    Eight back, over;
+    std::memcpy(&back, &pixels[i], sizeof back);
+    std::memcpy(&over, &front[i], sizeof over);
+    back = laidOver(back, over);
+    std::memcpy(&pixels[i], &back, sizeof back);
+  }
 }
 
 /// Replaces the pixels by what `combine` makes of them and the others.
@@ -81,7 +128,12 @@ void cut(Row pixels, const std::uint32_t* mask) {
 }
 
 void layOver(Row pixels, const std::uint32_t* front) {
-  combineRows(pixels, front, [](Four back, Four over) { return over + scaled(back, ~over >> 24); });
+  std::size_t done = 0;
+  if (hasAvx2()) {
+    done = pixels.size() / 8 * 8;
+    layOverEight(pixels.first(done), front);
+  }
+  combineRows(pixels.subspan(done), front + done, [](Four back, Four over) { return laidOver(back, over); });
 }
 
 std::vector<std::uint32_t> Texels::packed(const Plain& plain) {
