@@ -63,6 +63,18 @@ void tintAndFade(const rt::Paint& paint, Row pixels) {
   fade(pixels, paint.alpha);
 }
 
+/// Lays the stretch of `line` from `from` to `to`, tinted and faded, on the same pixels of `target`.
+void layInked(Row target, Row line, int from, int to, const rt::Paint& paint, bool opaque) {
+  if (from == to) return;
+  const Row inked = line.subspan(from, to - from);
+  tintAndFade(paint, inked);
+  if (opaque && paint.alpha >= 1) {
+    std::ranges::copy(inked, &target[from]);
+  } else {
+    layOver(target.subspan(from, inked.size()), inked.data());
+  }
+}
+
 /// Walks through the tiles under the row, gathering each inked stretch in `line` before it is laid on.
 void drawRow(Row target, Row line, const Sprite& sprite, const rt::Paint& paint, Axis across, Axis down) {
   const int end = static_cast<int>(target.size());
@@ -76,16 +88,7 @@ void drawRow(Row target, Row line, const Sprite& sprite, const rt::Paint& paint,
 
   int inkedFrom = x;
   bool opaque = true;
-  const auto layOn = [&] {
-    if (inkedFrom == x) return;
-    const Row inked = line.subspan(inkedFrom, x - inkedFrom);
-    tintAndFade(paint, inked);
-    if (opaque && paint.alpha >= 1) {
-      std::ranges::copy(inked, &target[inkedFrom]);
-    } else {
-      layOver(target.subspan(inkedFrom, inked.size()), inked.data());
-    }
-  };
+  const auto layOn = [&] { layInked(target, line, inkedFrom, x, paint, opaque); };
   while (x < end && across.isInside() && down.isInside()) {
     const Sprite::Tile& tile = sprite.tile(across.tile(), down.tile());
     const int steps = std::min({across.stepsToLeaveTile(), down.stepsToLeaveTile(), end - x});
@@ -113,16 +116,7 @@ void drawCopiedRow(Row target, Row line, const Sprite& sprite, const rt::Paint& 
   const int end = std::min(static_cast<int>(target.size()), step > 0 ? width - texelX : texelX + 1);
   int x = std::max(0, step > 0 ? -texelX : texelX - width + 1), inkedFrom = x;
   bool opaque = true;
-  const auto layOn = [&] {
-    if (inkedFrom == x) return;
-    const Row inked = line.subspan(inkedFrom, x - inkedFrom);
-    tintAndFade(paint, inked);
-    if (opaque && paint.alpha >= 1) {
-      std::ranges::copy(inked, &target[inkedFrom]);
-    } else {
-      layOver(target.subspan(inkedFrom, inked.size()), inked.data());
-    }
-  };
+  const auto layOn = [&] { layInked(target, line, inkedFrom, x, paint, opaque); };
   while (x < end) {
     const int at = texelX + step * x, inTile = at % kSide;
     const int count = std::min(step > 0 ? kSide - inTile : inTile + 1, end - x);
